@@ -1,0 +1,98 @@
+#include "Record.h"
+
+#include "TextFunctions.h"
+
+#include <cassert>
+
+CRecord::CRecord(const TableDef& definition)
+    : m_definition(&definition), m_values(definition.columns.size())
+{
+}
+
+CRecord::CRecord(const TableDef& definition, std::vector<std::string> values)
+    : m_definition(&definition), m_values(std::move(values))
+{
+    m_values.resize(definition.columns.size());
+}
+
+bool CRecord::setValue(int column, const std::string& value)
+{
+    std::string& stored = m_values[static_cast<size_t>(column)];
+    if (stored != value) {
+        stored = value;
+        setState(RecordModified);
+    }
+    return true;
+}
+
+void CRecord::clearValues()
+{
+    for (auto& v : m_values)
+        v.clear();
+}
+
+std::string CRecord::whereClause() const
+{
+    // Key values are escaped like every other literal: a key holding an
+    // apostrophe must not break the statement. Identifiers contain none.
+    std::string where = "WHERE ";
+    const auto& keys = m_definition->keys;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            where += "AND ";
+        where += m_definition->columns[static_cast<size_t>(keys[i])];
+        where += " = '" + EscapeSqlText(value(keys[i])) + "' ";
+    }
+    return where;
+}
+
+std::string CRecord::updateStatement() const
+{
+    std::string sql = std::string("UPDATE ") + m_definition->table + " SET ";
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        if (i > 0)
+            sql += ", ";
+        sql += m_definition->columns[i];
+        sql += " = '" + EscapeSqlText(m_values[i]) + "'";
+    }
+    return sql + "  " + whereClause();
+}
+
+std::string CRecord::insertStatement() const
+{
+    std::string sql = std::string("INSERT INTO ") + m_definition->table + "(";
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        if (i > 0)
+            sql += ", ";
+        sql += m_definition->columns[i];
+    }
+    sql += "  )VALUES (";
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        if (i > 0)
+            sql += ", ";
+        sql += "'" + EscapeSqlText(m_values[i]) + "'";
+    }
+    return sql + ")";
+}
+
+std::string CRecord::deleteStatement() const
+{
+    return std::string("DELETE FROM ") + m_definition->table + " " + whereClause();
+}
+
+std::string CRecord::selectStatement(const TableDef& definition)
+{
+    std::string sql = "SELECT ";
+    for (size_t i = 0; i < definition.columns.size(); ++i) {
+        if (i > 0)
+            sql += ", ";
+        sql += definition.columns[i];
+    }
+    return sql + "  FROM " + definition.table;
+}
+
+void CRecord::writeKeyLines(std::ostream& out) const
+{
+    for (int key : m_definition->keys)
+        out << m_definition->columns[static_cast<size_t>(key)] << " = " << value(key) << '\n';
+}

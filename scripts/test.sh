@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTELLOMIR_SANITIZE=ON -DTELLOMIR_BENCH=OFF
+cmake --build build-asan -j2
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build-asan --output-on-failure -j2 --timeout 300
