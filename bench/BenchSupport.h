@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <ostream>
+#include <string>
+
+// A program folder with a fresh copy of the delivered database, pointed at
+// for the life of the object.
+class BenchProgramFolder
+{
+public:
+    BenchProgramFolder();
+    ~BenchProgramFolder();
+    std::string databasePath() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The data layer writes its traces to standard output; a benchmark sends them
+// away and keeps the real standard output for its report.
+std::ostream& BenchReportStream();
+void SilenceTraces();
+
+// main() for the benchmark programs: an application object, traces silenced,
+// the report on the real standard output.
+int RunBenchmarks(int argc, char** argv);
