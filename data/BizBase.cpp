@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-CBizBase::~CBizBase() noexcept(false)
+CBizBase::~CBizBase()
 {
     if (!m_trace.empty())
         std::cout << m_trace << '\n';

@@ -10,8 +10,7 @@ public:
     CBizBase() = default;
     CBizBase(const CBizBase&) : m_trace() {}
     CBizBase& operator=(const CBizBase&) { return *this; }
-    // May raise: a connection that fails to close reports it like any engine failure.
-    virtual ~CBizBase() noexcept(false);
+    virtual ~CBizBase();
 
     void trace(const std::string& text) { m_trace += text; }
     const std::string& traceText() const { return m_trace; }

@@ -16,7 +16,7 @@ public:
     CBizObjectCollection() = default;
     CBizObjectCollection(const CBizObjectCollection&) = delete;
     CBizObjectCollection& operator=(const CBizObjectCollection&) = delete;
-    ~CBizObjectCollection() noexcept(false) override { clear(); }
+    ~CBizObjectCollection() override { clear(); }
 
     // A record the caller made, to be inserted; the collection owns it.
     void add(Record* record) { take(record, RecordNew, "CBizObjectCollection::add()"); }

@@ -84,7 +84,7 @@ std::vector<int> sourceColumnsByName(sqlite3_stmt* stmt, int columns)
 
 CDbConnection::CDbConnection() = default;
 
-CDbConnection::~CDbConnection() noexcept(false)
+CDbConnection::~CDbConnection()
 {
     if (!m_engine)
         return;
@@ -96,9 +96,11 @@ CDbConnection::~CDbConnection() noexcept(false)
     const std::string line = "Caught COM Error in destructor().  " + engineErrorParts(rc, describe(m_engine));
     sqlite3_close_v2(m_engine);
     m_engine = nullptr;
+    // Logged, not raised: a destructor that throws ends the program whenever
+    // it runs while another error unwinds, and every owner of a connection
+    // (windows included) would have to allow for it. The file is consistent
+    // either way: whatever was committed stays, an open transaction is gone.
     WriteLogEntry(kLogFile, line);
-    if (std::uncaught_exceptions() == 0)
-        throw FatalDbError();
 }
 
 bool CDbConnection::connect()

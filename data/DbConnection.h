@@ -14,7 +14,8 @@ class CDbConnection : public CBizBase
 {
 public:
     CDbConnection();
-    ~CDbConnection() noexcept(false) override;
+    // Closes the engine connection; a failure to close is logged.
+    ~CDbConnection() override;
     CDbConnection(const CDbConnection&) = delete;
     CDbConnection& operator=(const CDbConnection&) = delete;
 

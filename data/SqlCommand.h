@@ -11,7 +11,7 @@ class CDbConnection;
 class ICommand
 {
 public:
-    virtual ~ICommand() noexcept(false) = default;
+    virtual ~ICommand() = default;
     virtual bool execute() = 0;
 };
 
