@@ -7,9 +7,57 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <stdexcept>
+#include <vector>
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& ratios()
+{
+    static std::vector<std::pair<std::string, std::string>> pairs;
+    return pairs;
+}
+
+// The console report, then one line per registered ratio.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [name, baseline] : ratios()) {
+            const auto a = m_times.find(name), b = m_times.find(baseline);
+            if (a == m_times.end() || b == m_times.end() || b->second <= 0)
+                continue;
+            char line[512];
+            std::snprintf(line, sizeof line, "ratio %-50s / %-40s = %6.2f\n", name.c_str(), baseline.c_str(),
+                          a->second / b->second);
+            GetOutputStream() << line;
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+void ReportRatio(const std::string& benchmark, const std::string& baseline)
+{
+    ratios().emplace_back(benchmark, baseline);
+}
 
 BenchProgramFolder::BenchProgramFolder()
 {
@@ -48,7 +96,7 @@ int RunBenchmarks(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     SilenceTraces();
-    benchmark::ConsoleReporter reporter;
+    RatioReporter reporter;
     reporter.SetOutputStream(&BenchReportStream());
     reporter.SetErrorStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter);

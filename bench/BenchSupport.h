@@ -23,6 +23,10 @@ private:
 std::ostream& BenchReportStream();
 void SilenceTraces();
 
+// After the run, print how long the benchmark took beside its baseline
+// (full benchmark names, as in the report).
+void ReportRatio(const std::string& benchmark, const std::string& baseline);
+
 // main() for the benchmark programs: an application object, traces silenced,
 // the report on the real standard output.
 int RunBenchmarks(int argc, char** argv);
