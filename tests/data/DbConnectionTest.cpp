@@ -1,10 +1,16 @@
 #include "DbConnection.h"
 #include "ErrorLog.h"
 #include "LogMatchers.h"
+#include "ProgramFolder.h"
 #include "ResultTable.h"
 #include "SqlCommand.h"
 #include "TempProgramFolder.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QVariant>
+
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -206,4 +212,22 @@ TEST(ErrorLog, EntryFrame)
     EXPECT_TRUE(WriteLogEntry("TL_DB_Log.txt", "second"));
     EXPECT_EQ(LogWithoutTimes(folder.readLog()), ExpectedEntry("first") + ExpectedEntry("second"));
     EXPECT_FALSE(WriteLogEntry("no/such/folder/log.txt", "lost"));
+}
+
+TEST(DbConnection, UsesTheSystemsSharedSqlite)
+{
+    // One copy of SQLite per process: host and modules must not each carry
+    // their own, or their locks would not see each other.
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&sqlite3_open_v2), &info), 0);
+    EXPECT_NE(std::string(info.dli_fname).find("libsqlite3.so"), std::string::npos) << info.dli_fname;
+}
+
+TEST(ProgramFolder, TestFolderIsKeptOnTheApplicationObject)
+{
+    TempProgramFolder folder(false);
+    EXPECT_EQ(ProgramFolderPath(), folder.path());
+    // Another copy of the data library in the process reads the same property.
+    const QVariant shared = qApp->property("tellomir.programFolderForTesting");
+    EXPECT_EQ(shared.toString().toStdString(), folder.path());
 }
