@@ -11,19 +11,6 @@ namespace {
 const char* const kPersonQuery = "SELECT PersonID, FirstName, MiddleName, LastName, Email, HomePhone, WorkPhone, "
                                  "OtherPhone, Addr1, Addr2, City, State, Zip  FROM Person";
 
-int loadPersons(CResultTable& table, CBizObjectCollection<CPerson>& persons)
-{
-    int found = 0;
-    ForEachRow(table, [&](CResultTable& row) {
-        std::vector<std::string> values(CPerson::ColumnCount);
-        for (int i = 0; i < CPerson::ColumnCount; ++i)
-            values[static_cast<size_t>(i)] = row.getValue(i + 1);
-        persons.load(new CPerson(std::move(values)));
-        ++found;
-    });
-    return found;
-}
-
 } // namespace
 
 int TextToInt(const std::string& text)
@@ -57,7 +44,7 @@ bool FindPersons(CDbConnection& connection, CBizObjectCollection<CPerson>& perso
     if (table.rowCount() == 0 && firstName.empty() && personId.empty()) {
         table = RunStatement(connection, std::string(kPersonQuery) + "  WHERE FirstName like '" + lastName + "%'");
     }
-    loadPersons(table, persons);
+    ForEachRow(table, [&](CResultTable& row) { persons.load(new CPerson(RowValues(row, CPerson::ColumnCount))); });
     return true;
 }
 

@@ -31,6 +31,28 @@ void CRecord::clearValues()
         v.clear();
 }
 
+namespace {
+
+// "a, b, c" from the pieces each position gives.
+template <typename Piece>
+std::string joined(size_t count, Piece piece)
+{
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ", ";
+        text += piece(i);
+    }
+    return text;
+}
+
+std::string columnList(const TableDef& definition)
+{
+    return joined(definition.columns.size(), [&](size_t i) { return std::string(definition.columns[i]); });
+}
+
+} // namespace
+
 std::string CRecord::whereClause() const
 {
     // Key values are escaped like every other literal: a key holding an
@@ -48,31 +70,18 @@ std::string CRecord::whereClause() const
 
 std::string CRecord::updateStatement() const
 {
-    std::string sql = std::string("UPDATE ") + m_definition->table + " SET ";
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        if (i > 0)
-            sql += ", ";
-        sql += m_definition->columns[i];
-        sql += " = '" + EscapeSqlText(m_values[i]) + "'";
-    }
-    return sql + "  " + whereClause();
+    return std::string("UPDATE ") + m_definition->table + " SET " +
+           joined(m_values.size(),
+                  [&](size_t i) {
+                      return std::string(m_definition->columns[i]) + " = '" + EscapeSqlText(m_values[i]) + "'";
+                  }) +
+           "  " + whereClause();
 }
 
 std::string CRecord::insertStatement() const
 {
-    std::string sql = std::string("INSERT INTO ") + m_definition->table + "(";
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        if (i > 0)
-            sql += ", ";
-        sql += m_definition->columns[i];
-    }
-    sql += "  )VALUES (";
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        if (i > 0)
-            sql += ", ";
-        sql += "'" + EscapeSqlText(m_values[i]) + "'";
-    }
-    return sql + ")";
+    return std::string("INSERT INTO ") + m_definition->table + "(" + columnList(*m_definition) + "  )VALUES (" +
+           joined(m_values.size(), [&](size_t i) { return "'" + EscapeSqlText(m_values[i]) + "'"; }) + ")";
 }
 
 std::string CRecord::deleteStatement() const
@@ -82,13 +91,7 @@ std::string CRecord::deleteStatement() const
 
 std::string CRecord::selectStatement(const TableDef& definition)
 {
-    std::string sql = "SELECT ";
-    for (size_t i = 0; i < definition.columns.size(); ++i) {
-        if (i > 0)
-            sql += ", ";
-        sql += definition.columns[i];
-    }
-    return sql + "  FROM " + definition.table;
+    return "SELECT " + columnList(definition) + "  FROM " + definition.table;
 }
 
 void CRecord::writeKeyLines(std::ostream& out) const

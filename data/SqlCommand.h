@@ -4,6 +4,7 @@
 #include "ResultTable.h"
 
 #include <string>
+#include <vector>
 
 class CDbConnection;
 
@@ -33,6 +34,9 @@ private:
 // Runs one statement the way every data operation does: a fresh command and
 // a fresh result table, which the caller reads when it is a query.
 CResultTable RunStatement(CDbConnection& connection, const std::string& sql);
+
+// Columns 1 to count of the current row, in order.
+std::vector<std::string> RowValues(const CResultTable& row, int count);
 
 // The one loop every reader of query results uses.
 template <typename RowReader>

@@ -53,10 +53,7 @@ public:
         m_collection->clear();
         CResultTable table = RunStatement(*m_connection, CRecord::selectStatement(Record::tableDef()));
         ForEachRow(table, [this](CResultTable& row) {
-            std::vector<std::string> values(Record::ColumnCount);
-            for (int i = 0; i < Record::ColumnCount; ++i)
-                values[static_cast<size_t>(i)] = row.getValue(i + 1);
-            m_collection->load(new Record(std::move(values)));
+            m_collection->load(new Record(RowValues(row, Record::ColumnCount)));
         });
         return true;
     }

@@ -7,21 +7,30 @@
 #include <sstream>
 
 // The usual chain over one table: the SQL handler outside, a trace handler
-// inside writing to a stream that lives only for the operation.
+// inside writing to a stream that lives only as long as the chain.
+template <class Record>
+class CTableChain
+{
+public:
+    CTableChain(CDbConnection& connection, CBizObjectCollection<Record>& collection)
+        : m_handler(new CTraceTableHandler<Record>(nullptr, &m_trace, &collection), &connection, &collection)
+    {
+    }
+    CTableHandler& handler() { return m_handler; }
+
+private:
+    std::ostringstream m_trace;
+    CSqlTableHandler<Record> m_handler;
+};
+
 template <class Record>
 bool LoadTable(CDbConnection& connection, CBizObjectCollection<Record>& collection)
 {
-    std::ostringstream traceStream;
-    CSqlTableHandler<Record> handler(new CTraceTableHandler<Record>(nullptr, &traceStream, &collection),
-                                     &connection, &collection);
-    return handler.load();
+    return CTableChain<Record>(connection, collection).handler().load();
 }
 
 template <class Record>
 bool SaveTable(CDbConnection& connection, CBizObjectCollection<Record>& collection)
 {
-    std::ostringstream traceStream;
-    CSqlTableHandler<Record> handler(new CTraceTableHandler<Record>(nullptr, &traceStream, &collection),
-                                     &connection, &collection);
-    return handler.save();
+    return CTableChain<Record>(connection, collection).handler().save();
 }
