@@ -170,3 +170,15 @@ TEST(CascadeDelete, MissingTableOfAnotherModuleFailsCleanly)
     EXPECT_THROW(CascadeDelete(db, 4, "X", ""), FatalDbError);
     EXPECT_EQ(folder.dumpQuery("SELECT * FROM HiringQuestionXref"), rest);
 }
+
+TEST(CascadeDelete, IdentifierWithApostropheIsQuotedSafely)
+{
+    TempProgramFolder folder;
+    folder.exec("INSERT INTO Evaluation (EvalID) VALUES ('it''s'), ('other');"
+                "INSERT INTO EvalGoalXref (EvalID, GoalID) VALUES ('it''s', 'g')");
+    CDbConnection db;
+    db.connect();
+    EXPECT_TRUE(CascadeDelete(db, 5, "it's", ""));
+    EXPECT_EQ(folder.dumpQuery("SELECT EvalID FROM Evaluation"), "other\n");
+    EXPECT_EQ(folder.dumpQuery("SELECT COUNT(*) FROM EvalGoalXref"), "0\n");
+}
