@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -232,12 +234,19 @@ TEST(EvaluationStoreSafety, ProcessKilledWhileStoringLeavesTheOldOrTheNewEvaluat
             }
         }
         close(pipeEnds[1]);
-        // Let it store a few times, then kill it somewhere inside a store.
+        // Let it store twice, then kill it at a point that moves through the
+        // time one store takes, round by round.
         char done;
-        for (int i = 0; i < 1 + round % 4; ++i)
-            if (read(pipeEnds[0], &done, 1) == 1)
+        auto lastStore = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration cycle{};
+        for (int i = 0; i < 2; ++i)
+            if (read(pipeEnds[0], &done, 1) == 1) {
                 ++stores;
-        usleep(static_cast<useconds_t>(200 + (round * 1733) % 4000));
+                const auto now = std::chrono::steady_clock::now();
+                cycle = now - lastStore;
+                lastStore = now;
+            }
+        std::this_thread::sleep_for(cycle * ((round * 7) % 16) / 16);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -251,7 +260,7 @@ TEST(EvaluationStoreSafety, ProcessKilledWhileStoringLeavesTheOldOrTheNewEvaluat
         SCOPED_TRACE("round " + std::to_string(round));
         ExpectOneWholeVersion(Loaded(id));
     }
-    EXPECT_GE(stores, 16);
+    EXPECT_GE(stores, 32);
     std::printf("stores interrupted by the kill: %d of 16\n", interrupted);
     EXPECT_GT(interrupted, 0) << "no kill came while a store was writing";
 }

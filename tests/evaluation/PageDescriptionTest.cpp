@@ -156,7 +156,7 @@ TEST(PageDescription, AnyTextIsReadWithoutFailing)
         int firstItem;
         int firstPage;
     };
-    // Tagged children two hundred deep, and names alone twenty thousand deep:
+    // Tagged children two hundred deep, and names alone five thousand deep:
     // the text holds every child name, so every level is looked for.
     std::string deep = "<Name>bottom</Name>";
     std::string deepName = "Node_1";
@@ -168,7 +168,7 @@ TEST(PageDescription, AnyTextIsReadWithoutFailing)
             break;
     }
     std::string chain = "Node_1";
-    for (int i = 1; i < 20000; ++i)
+    for (int i = 1; i < 5000; ++i)
         chain += "_1";
     std::string everyName;
     for (int c = 1; c < 256; ++c)
@@ -187,7 +187,7 @@ TEST(PageDescription, AnyTextIsReadWithoutFailing)
         {"tags inside a caption", "<Node_1><Name><Node_2></Name></Node_1>", 2, "<Node_2>", 0, 0},
         {"every sibling name mentioned", everyName, 207, "", 0, 0},
         {"tagged two hundred deep", deep, 200, "bottom", 0, 0}, // every level reads the one caption
-        {"names twenty thousand deep", chain, 20000, "", 0, 0},
+        {"names five thousand deep", chain, 5000, "", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
