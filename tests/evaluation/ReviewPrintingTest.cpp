@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -441,4 +444,41 @@ TEST(ReviewPrinting, CancellingThePrintDialogPrintsNothing)
     PressWhenShown("Cancel", &pressed);
     EXPECT_EQ(PrintReviewText(BuildReviewText(FullEvaluation()), "Title"), 0);
     EXPECT_TRUE(pressed);
+}
+
+TEST(ReviewPrinting, PrintingFromTheDialogWithoutAPrinterWritesAPdf)
+{
+    // Without a printer installed the dialog offers a PDF file; the person
+    // types where it goes and presses Print.
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the dialog would send the job there";
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/printed.pdf");
+    bool typed = false;
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, &typed] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!fileName || !fileName->isVisible())
+            return;
+        fileName->setFocus();
+        fileName->selectAll();
+        QTest::keyClicks(fileName, path);
+        typed = fileName->text() == path;
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->text().remove(QLatin1Char('&')) == QStringLiteral("Print"))
+                button->click();
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
+    const EvaluationRecordSet evaluation = FullEvaluation();
+    EXPECT_EQ(PrintReviewText(BuildReviewText(evaluation), evaluation.title), 1);
+    EXPECT_TRUE(typed);
+    const std::string printed = RunTool("pdftotext -raw '" + path.toStdString() + "' - 2>/dev/null");
+    EXPECT_EQ(printed.rfind("Evaluation: " + evaluation.title + " 1\n", 0), 0u) << printed.substr(0, 200);
+    EXPECT_NE(printed.find("ADDITIONAL COMMENTS"), std::string::npos);
 }
