@@ -3,7 +3,6 @@
 #include "PageDescriptionWriter.h"
 #include "PageNodeList.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -44,7 +43,6 @@ PageNode ReadNode(const std::string& text, const std::string& nodeName, int pare
 
 int LeadingNumber(const std::string& text)
 {
-    errno = 0;
     const long value = std::strtol(text.c_str(), nullptr, 10);
     if (value > INT_MAX)
         return INT_MAX;

@@ -108,6 +108,8 @@ public:
     std::vector<std::vector<Word>> words() const
     {
         const std::string html = RunTool("pdftotext -bbox '" + path() + "' - 2>/dev/null");
+        if (html.empty())
+            ADD_FAILURE() << "pdftotext read nothing from " << path() << " (is poppler-utils installed?)";
         std::vector<std::vector<Word>> pages;
         static const std::regex word(
             "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
