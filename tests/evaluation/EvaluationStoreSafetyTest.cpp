@@ -212,8 +212,8 @@ TEST(EvaluationStoreSafety, ProcessKilledWhileStoringLeavesTheOldOrTheNewEvaluat
     int stores = 0;
     int interrupted = 0;
     for (int round = 0; round < 16; ++round) {
-        const int pipeEnds[2] = {-1, -1};
-        ASSERT_EQ(pipe(const_cast<int*>(pipeEnds)), 0);
+        int pipeEnds[2] = {-1, -1};
+        ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
