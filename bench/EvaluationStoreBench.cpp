@@ -151,11 +151,6 @@ public:
 
     static const StockedDatabase& ofSize(int count)
     {
-        // The databases go when the program ends, and pointing the program
-        // folder back then needs the data layer's own statics: making them
-        // first has them outlive these.
-        static const bool folderReady = (ProgramFolderPath(), true);
-        (void)folderReady;
         static std::map<int, std::unique_ptr<StockedDatabase>> made;
         auto& db = made[count];
         if (!db)

@@ -14,16 +14,18 @@ namespace {
 // of this copy stands in.
 const char* const kFolderProperty = "tellomir.programFolderForTesting";
 
+// Never destroyed: a test may reset the folder from the destructor of a
+// static object that outlives this file's statics.
 std::mutex& fallbackMutex()
 {
-    static std::mutex m;
-    return m;
+    static std::mutex* m = new std::mutex;
+    return *m;
 }
 
 std::string& fallbackFolder()
 {
-    static std::string folder;
-    return folder;
+    static std::string* folder = new std::string;
+    return *folder;
 }
 
 std::string executableFolder()
@@ -58,8 +60,8 @@ std::string ProgramFolderPath()
         if (!fallbackFolder().empty())
             return fallbackFolder();
     }
-    static const std::string real = executableFolder();
-    return real;
+    static const std::string* real = new std::string(executableFolder());
+    return *real;
 }
 
 void SetProgramFolderForTesting(const std::string& folder)

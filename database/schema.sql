@@ -1,6 +1,8 @@
 -- Tellomir database: every value is stored and read as text.
 -- The indexes only speed up the look-ups by identifier; none is unique, so the
 -- program never meets a constraint failure the product family does not expect.
+-- An evaluation's links are indexed by EvalID alone: rows of one evaluation
+-- then come back in the order they were written, which is the user's order.
 
 CREATE TABLE Person (PersonID TEXT, FirstName TEXT, MiddleName TEXT, LastName TEXT, Email TEXT,
   HomePhone TEXT, WorkPhone TEXT, OtherPhone TEXT, Addr1 TEXT, Addr2 TEXT, City TEXT, State TEXT, Zip TEXT);
@@ -16,14 +18,14 @@ CREATE INDEX EvaluationGoalByID ON EvaluationGoal (GoalID);
 
 CREATE TABLE EvalGoalXref (EvalID TEXT, GoalID TEXT, Weight TEXT, NextPeriod TEXT, ResultsDesc TEXT,
   PerformanceRating TEXT);
-CREATE INDEX EvalGoalXrefByEval ON EvalGoalXref (EvalID, GoalID);
+CREATE INDEX EvalGoalXrefByEval ON EvalGoalXref (EvalID);
 CREATE INDEX EvalGoalXrefByGoal ON EvalGoalXref (GoalID);
 
 CREATE TABLE Attribute (AttributeID TEXT, Title TEXT, IsWeakness TEXT, AttDesc TEXT);
 CREATE INDEX AttributeByID ON Attribute (AttributeID);
 
 CREATE TABLE EvalAttributeXref (EvalID TEXT, AttributeID TEXT, Plans TEXT);
-CREATE INDEX EvalAttributeXrefByEval ON EvalAttributeXref (EvalID, AttributeID);
+CREATE INDEX EvalAttributeXrefByEval ON EvalAttributeXref (EvalID);
 CREATE INDEX EvalAttributeXrefByAttribute ON EvalAttributeXref (AttributeID);
 
 CREATE TABLE Settings (SettingNum TEXT, Descr TEXT, StrVal TEXT, BitVal TEXT, IntVal TEXT);

@@ -2,7 +2,6 @@
 
 #include "DbConnection.h"
 #include "EvaluationDates.h"
-#include "EvaluationRows.h"
 #include "Finders.h"
 #include "PersonNames.h"
 #include "RecordClasses.h"
@@ -146,7 +145,7 @@ void EvaluationRecordSet::loadEvaluationRow(CDbConnection& connection, const std
 void EvaluationRecordSet::loadEntries(CDbConnection& connection, const std::string& id)
 {
     std::list<EvalGoalRow> goalRows;
-    LoadEvaluationGoalsInOrder(connection, goalRows, id);
+    LoadEvaluationGoals(connection, goalRows, id);
     for (const EvalGoalRow& row : goalRows) {
         GoalEntry entry(row.GoalID);
         entry.title = TextFromDatabase(row.Title);
@@ -165,7 +164,7 @@ void EvaluationRecordSet::loadEntries(CDbConnection& connection, const std::stri
     }
 
     std::list<EvalAttributeRow> attributeRows;
-    LoadEvaluationAttributesInOrder(connection, attributeRows, id);
+    LoadEvaluationAttributes(connection, attributeRows, id);
     for (const EvalAttributeRow& row : attributeRows) {
         AttributeEntry entry(row.AttributeID);
         entry.title = TextFromDatabase(row.Title);

@@ -119,6 +119,27 @@ TEST_F(Finders, EvaluationGoalsAndAttributesThroughTheirJoins)
     EXPECT_EQ(attributes.back().Plans, "alarm clock");
 }
 
+TEST_F(Finders, AnEvaluationsLinksComeBackInTheOrderWritten)
+{
+    folder.exec("INSERT INTO EvaluationGoal (GoalID) VALUES ('{A}'), ('{M}'), ('{Z}');"
+                "INSERT INTO Attribute (AttributeID) VALUES ('{A}'), ('{Z}');"
+                "INSERT INTO EvalGoalXref (EvalID, GoalID) VALUES ('e0', '{A}'), ('e1', '{Z}'), ('e1', '{A}'),"
+                "('e1', '{M}');"
+                "INSERT INTO EvalAttributeXref (EvalID, AttributeID) VALUES ('e1', '{Z}'), ('e1', '{A}')");
+    std::list<EvalGoalRow> goals;
+    LoadEvaluationGoals(db, goals, "e1");
+    std::string order;
+    for (const auto& goal : goals)
+        order += goal.GoalID;
+    EXPECT_EQ(order, "{Z}{A}{M}");
+    std::list<EvalAttributeRow> attributes;
+    LoadEvaluationAttributes(db, attributes, "e1");
+    order.clear();
+    for (const auto& attribute : attributes)
+        order += attribute.AttributeID;
+    EXPECT_EQ(order, "{Z}{A}");
+}
+
 TEST_F(Finders, ExitPointsAreFoundByUserWizardAndItem)
 {
     folder.exec("INSERT INTO WizardExitPoint VALUES ('ann', 'Survey', '2', 'i1', 's', '0'),"
