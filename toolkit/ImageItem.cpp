@@ -3,6 +3,7 @@
 #include "ColourMatrix.h"
 
 #include <QPainter>
+#include <QTextOption>
 
 const QColor ImageItem::kHighlightColour(121, 223, 73);
 
@@ -156,5 +157,12 @@ void ImageItem::DrawSelf(QPainter& painter) const
         return;
     painter.setFont(m_font);
     painter.setPen(CaptionColour());
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
+    // Broken at spaces, and inside a word only where the word alone is wider
+    // than the box; what does not fit the box is cut off.
+    QTextOption option(Qt::AlignHCenter | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.drawText(QRectF(box), caption, option);
+    painter.restore();
 }
