@@ -61,6 +61,7 @@ void CItemTree::SetFont(int pointSize, bool bold, bool italic, const QString& fa
     m_metrics = QFontMetrics(m_font);
     m_lineHeight = m_metrics.size(Qt::TextSingleLine, QStringLiteral("X")).height() + 4;
     ++m_fontGeneration;
+    m_wordWidths.clear();
     verticalScrollBar()->setSingleStep(m_lineHeight);
     viewport()->update();
 }
@@ -88,6 +89,16 @@ ItemTreeNode* CItemTree::InsertNode(ItemTreeNode* parent, const std::string& tex
     return node;
 }
 
+int CItemTree::WordWidth(const QString& word)
+{
+    auto known = m_wordWidths.constFind(word);
+    if (known != m_wordWidths.constEnd())
+        return known.value();
+    const int width = m_metrics.horizontalAdvance(word);
+    m_wordWidths.insert(word, width);
+    return width;
+}
+
 void CItemTree::WrapNode(ItemTreeNode& node, int width)
 {
     if (node.m_wrapWidth == width && node.m_wrapFont == m_fontGeneration)
@@ -102,7 +113,7 @@ void CItemTree::WrapNode(ItemTreeNode& node, int width)
     QString line;
     int lineWidth = 0;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const int wordWidth = m_metrics.horizontalAdvance(word);
+        const int wordWidth = WordWidth(word);
         if (!line.isEmpty() && lineWidth + spaceWidth + wordWidth <= width) {
             line += QLatin1Char(' ');
             line += word;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPointer>
 
 #include <cstdint>
@@ -64,6 +65,7 @@ private:
 
     int LayOutAndDraw(ItemTreeNode* first, int x, int y, PaintContext& context);
     void WrapNode(ItemTreeNode& node, int width);
+    int WordWidth(const QString& word);
     void DrawLinesAndBoxes(ItemTreeNode* first, PaintContext& context);
     void UpdateScrollBar(int clientHeight);
     void Notify(int code);
@@ -73,6 +75,8 @@ private:
     QFont m_font;
     QFontMetrics m_metrics;
     int m_fontGeneration = 0;
+    // Words recur across nodes (names, titles): measured once per font.
+    QHash<QString, int> m_wordWidths;
     QColor m_textColour = QColor(58, 58, 58);
     QColor m_lineColour = QColor(128, 128, 128);
     bool m_drawLines = true;
