@@ -16,11 +16,12 @@ using GetImagesFunction = int (*)(const char*, const QImage**, const QImage**, c
 
 const char* const kLibraryFileName = "TLResource.so";
 
-// Loaded libraries by full path; kept for the life of the process.
+// Loaded libraries by full path; kept for the life of the process, never
+// destroyed, as the libraries are never unloaded.
 std::map<QString, QLibrary*>& LoadedLibraries()
 {
-    static std::map<QString, QLibrary*> libraries;
-    return libraries;
+    static auto* libraries = new std::map<QString, QLibrary*>;
+    return *libraries;
 }
 
 QString FindLibraryFile()
