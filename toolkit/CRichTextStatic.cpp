@@ -163,7 +163,7 @@ void CRichTextStatic::CheckHover()
         inside = inside || spot.rect.contains(at);
     if (inside) {
         if (!m_savedCursor)
-            m_savedCursor = testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(cursor()) : std::nullopt;
+            m_savedCursor.emplace(testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(cursor()) : std::optional<QCursor>());
         setCursor(Qt::PointingHandCursor);
         m_hovering = true;
     } else if (m_savedCursor) {
