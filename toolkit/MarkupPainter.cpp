@@ -395,18 +395,22 @@ void MarkupPainter::LayOut(const std::vector<Word>& words, const QFont& font)
         return m_lineTop < m_bottom;
     };
 
+    // Drops the spaces a line must not start with; true when a word is left.
+    auto trimStart = [&](QString& text) {
+        qsizetype n = 0;
+        while (n < text.size() && text.at(n) == QLatin1Char(' '))
+            ++n;
+        text.remove(0, n);
+        if (!text.isEmpty())
+            dropLeadingSpaces = false;
+        return !text.isEmpty();
+    };
+
     for (size_t i = 0; i < words.size(); ++i) {
         QString text = words[i].text;
-        if (dropLeadingSpaces && line.isEmpty()) {
-            qsizetype n = 0;
-            while (n < text.size() && text.at(n) == QLatin1Char(' '))
-                ++n;
-            text.remove(0, n);
-            if (!text.isEmpty())
-                dropLeadingSpaces = false;
-        }
-        if (!text.isEmpty()) {
-            const int wordWidth = metrics.horizontalAdvance(text);
+        bool keep = !(dropLeadingSpaces && line.isEmpty()) || trimStart(text);
+        if (keep) {
+            int wordWidth = metrics.horizontalAdvance(text);
             const int available = (m_right - m_left) - startX() - 2;
             // A word that does not fit moves down, unless it would stand alone
             // at the left edge anyway: words are never split.
@@ -415,16 +419,12 @@ void MarkupPainter::LayOut(const std::vector<Word>& words, const QFont& font)
             if (!fits && !aloneAtLeftEdge) {
                 if (!emitLine(true, false))
                     break;
-                qsizetype n = 0;
-                while (n < text.size() && text.at(n) == QLatin1Char(' '))
-                    ++n;
-                text.remove(0, n);
-                if (!text.isEmpty())
-                    dropLeadingSpaces = false;
+                keep = trimStart(text);
+                wordWidth = keep ? metrics.horizontalAdvance(text) : 0;
             }
-            if (!text.isEmpty()) {
+            if (keep) {
                 line += text;
-                lineWidth += metrics.horizontalAdvance(text);
+                lineWidth += wordWidth;
             }
         }
         if (words[i].breakAfter) {
