@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QTextDocument>
+#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 
@@ -22,9 +22,11 @@ const QSize kArea(684, 318);
 // turned into their characters.
 QString PlainWelcomeText()
 {
-    QTextDocument document;
-    document.setHtml(QString::fromUtf8(WelcomeMarkup()));
-    return document.toPlainText();
+    QString text = QString::fromUtf8(WelcomeMarkup());
+    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("&bull;"), QString(QChar(0x2022)));
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return text;
 }
 
 void BM_RichTextPaint(benchmark::State& state)

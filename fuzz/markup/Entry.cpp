@@ -2,7 +2,12 @@
 
 #include <QApplication>
 
-#include <cstdlib>
+// The font configuration library keeps its patterns for the life of the
+// process; they are no leak of the markup's.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
