@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-// Every seed of the GIF fuzzer goes through the same body as under the fuzzer.
+// Every corpus file of the GIF fuzzer goes through the same body as under the fuzzer.
 TEST(GifCorpus, EverySeedRunsThroughSplitterAndDecoder)
 {
     const QDir corpus(QStringLiteral(TELLOMIR_FUZZ_DIR "/gif/corpus"));
