@@ -124,6 +124,7 @@ bool CDbConnection::connect()
         throw FatalDbError();
     }
     sqlite3_extended_result_codes(engine, 1);
+    sqlite3_db_config(engine, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 1200, 500);
     sqlite3_busy_timeout(engine, kBusyTimeoutMs);
     sqlite3_exec(engine, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     m_engine = engine;

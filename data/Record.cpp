@@ -2,8 +2,6 @@
 
 #include "TextFunctions.h"
 
-#include <cassert>
-
 CRecord::CRecord(const TableDef& definition)
     : m_definition(&definition), m_values(definition.columns.size())
 {
@@ -33,65 +31,103 @@ void CRecord::clearValues()
 
 namespace {
 
-// "a, b, c" from the pieces each position gives.
-template <typename Piece>
-std::string joined(size_t count, Piece piece)
+// Statements are built by appending into one buffer: saving a large
+// collection builds thousands of them.
+
+// "a, b, c", each piece appended by the given function.
+template <typename AppendPiece>
+void appendJoined(std::string& sql, size_t count, AppendPiece appendPiece)
 {
-    std::string text;
     for (size_t i = 0; i < count; ++i) {
         if (i > 0)
-            text += ", ";
-        text += piece(i);
+            sql += ", ";
+        appendPiece(i);
     }
-    return text;
 }
 
-std::string columnList(const TableDef& definition)
+void appendColumnList(std::string& sql, const TableDef& definition)
 {
-    return joined(definition.columns.size(), [&](size_t i) { return std::string(definition.columns[i]); });
+    appendJoined(sql, definition.columns.size(), [&](size_t i) { sql += definition.columns[i]; });
+}
+
+void appendLiteral(std::string& sql, const std::string& value)
+{
+    sql += '\'';
+    AppendEscapedSqlText(sql, value);
+    sql += '\'';
+}
+
+size_t valuesSize(const std::vector<std::string>& values)
+{
+    size_t size = 0;
+    for (const auto& v : values)
+        size += v.size();
+    return size;
 }
 
 } // namespace
 
-std::string CRecord::whereClause() const
+void CRecord::appendWhereClause(std::string& sql) const
 {
     // Key values are escaped like every other literal: a key holding an
     // apostrophe must not break the statement. Identifiers contain none.
-    std::string where = "WHERE ";
+    sql += "WHERE ";
     const auto& keys = m_definition->keys;
     for (size_t i = 0; i < keys.size(); ++i) {
         if (i > 0)
-            where += "AND ";
-        where += m_definition->columns[static_cast<size_t>(keys[i])];
-        where += " = '" + EscapeSqlText(value(keys[i])) + "' ";
+            sql += "AND ";
+        sql += m_definition->columns[static_cast<size_t>(keys[i])];
+        sql += " = ";
+        appendLiteral(sql, value(keys[i]));
+        sql += ' ';
     }
-    return where;
 }
 
 std::string CRecord::updateStatement() const
 {
-    return std::string("UPDATE ") + m_definition->table + " SET " +
-           joined(m_values.size(),
-                  [&](size_t i) {
-                      return std::string(m_definition->columns[i]) + " = '" + EscapeSqlText(m_values[i]) + "'";
-                  }) +
-           "  " + whereClause();
+    std::string sql;
+    sql.reserve(64 + 2 * valuesSize(m_values) + 24 * m_values.size());
+    sql += "UPDATE ";
+    sql += m_definition->table;
+    sql += " SET ";
+    appendJoined(sql, m_values.size(), [&](size_t i) {
+        sql += m_definition->columns[i];
+        sql += " = ";
+        appendLiteral(sql, m_values[i]);
+    });
+    sql += "  ";
+    appendWhereClause(sql);
+    return sql;
 }
 
 std::string CRecord::insertStatement() const
 {
-    return std::string("INSERT INTO ") + m_definition->table + "(" + columnList(*m_definition) + "  )VALUES (" +
-           joined(m_values.size(), [&](size_t i) { return "'" + EscapeSqlText(m_values[i]) + "'"; }) + ")";
+    std::string sql;
+    sql.reserve(64 + valuesSize(m_values) + 24 * m_values.size());
+    sql += "INSERT INTO ";
+    sql += m_definition->table;
+    sql += '(';
+    appendColumnList(sql, *m_definition);
+    sql += "  )VALUES (";
+    appendJoined(sql, m_values.size(), [&](size_t i) { appendLiteral(sql, m_values[i]); });
+    sql += ')';
+    return sql;
 }
 
 std::string CRecord::deleteStatement() const
 {
-    return std::string("DELETE FROM ") + m_definition->table + " " + whereClause();
+    std::string sql = std::string("DELETE FROM ") + m_definition->table + " ";
+    appendWhereClause(sql);
+    return sql;
 }
 
 std::string CRecord::selectStatement(const TableDef& definition)
 {
-    return "SELECT " + columnList(definition) + "  FROM " + definition.table;
+    std::string sql = "SELECT ";
+    appendColumnList(sql, definition);
+    sql += "  FROM ";
+    sql += definition.table;
+    return sql;
 }
 
 void CRecord::writeKeyLines(std::ostream& out) const

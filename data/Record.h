@@ -39,7 +39,7 @@ protected:
     void copyValuesFrom(const CRecord& other) { m_values = other.m_values; }
 
 private:
-    std::string whereClause() const;
+    void appendWhereClause(std::string& sql) const;
 
     const TableDef* m_definition;
     std::vector<std::string> m_values;

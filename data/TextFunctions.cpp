@@ -33,17 +33,33 @@ void ConvertLineBreaks(std::string& text, bool towardsCrLf)
         replaceAll(text, "\r\n", "\n\r");
 }
 
+void AppendEscapedSqlText(std::string& out, const std::string& text)
+{
+    // A run of apostrophes of even length is taken as already doubled; an odd
+    // run gains one (the same as pairing them off from the right).
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        if (text[i] != '\'') {
+            const size_t next = text.find('\'', i);
+            const size_t end = next == std::string::npos ? n : next;
+            out.append(text, i, end - i);
+            i = end;
+            continue;
+        }
+        size_t run = 0;
+        while (i < n && text[i] == '\'') {
+            ++run;
+            ++i;
+        }
+        out.append(run + (run % 2), '\'');
+    }
+}
+
 std::string EscapeSqlText(const std::string& text)
 {
-    std::string out = text;
-    for (size_t i = out.size(); i-- > 0;) {
-        if (out[i] != '\'')
-            continue;
-        if (i > 0 && out[i - 1] == '\'')
-            --i; // an already doubled pair: step over both
-        else
-            out.insert(i, 1, '\'');
-    }
+    std::string out;
+    out.reserve(text.size() + 4);
+    AppendEscapedSqlText(out, text);
     return out;
 }
 

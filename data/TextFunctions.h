@@ -10,6 +10,8 @@ void ConvertLineBreaks(std::string& text, bool towardsCrLf);
 // of odd length gains one apostrophe; runs of even length are taken as
 // already doubled and stay.
 std::string EscapeSqlText(const std::string& text);
+// The same, appended to a text being built.
+void AppendEscapedSqlText(std::string& out, const std::string& text);
 
 // Doubles every apostrophe of the text, in place.
 void EscapeQuotes(std::string& text);
