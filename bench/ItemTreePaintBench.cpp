@@ -175,5 +175,8 @@ BENCHMARK(BM_DrawTextVisibleRowsBaseline)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    ReportRatio("BM_ItemTreePaint", "BM_DrawTextVisibleRowsBaseline");
+    ReportRatio("BM_ItemTreeFirstPaint", "BM_DrawTextVisibleRowsBaseline");
+    ReportRatio("BM_ItemTreePaint", "BM_DrawTextBaseline");
     return RunBenchmarks(argc, argv);
 }

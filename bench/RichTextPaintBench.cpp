@@ -66,5 +66,6 @@ BENCHMARK(BM_PlainDrawTextBaseline)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    ReportRatio("BM_RichTextPaint", "BM_PlainDrawTextBaseline");
     return RunBenchmarks(argc, argv);
 }
