@@ -110,9 +110,10 @@ void BM_ItemTreeFirstPaint(benchmark::State& state)
     }
 }
 
-// Baseline: every text once with drawText on successive rows, no wrapping,
-// no lines or boxes.
-void BM_DrawTextBaseline(benchmark::State& state)
+// Baselines: the texts with plain drawText on successive rows, no wrapping,
+// no lines or boxes; either all of them, or only those whose rows are in
+// view, which is what a paint can skip to.
+void DrawTextRows(benchmark::State& state, bool visibleOnly)
 {
     const std::vector<std::string> texts = AllTexts();
     std::vector<QString> strings;
@@ -130,33 +131,7 @@ void BM_DrawTextBaseline(benchmark::State& state)
         painter.setPen(QColor(0, 64, 128));
         int y = 4;
         for (const QString& text : strings) {
-            painter.drawText(QRect(20, y, kClient.width() - 28, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
-            y += lineHeight;
-        }
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
-// Baseline of what a paint can skip: only the texts whose rows are in view.
-void BM_DrawTextVisibleRowsBaseline(benchmark::State& state)
-{
-    const std::vector<std::string> texts = AllTexts();
-    std::vector<QString> strings;
-    for (const std::string& text : texts)
-        strings.push_back(QString::fromStdString(text));
-    CItemTree reference;
-    reference.SetFont(12, false, false, QStringLiteral("Tahoma"));
-    const QFont font = reference.TreeFont();
-    const int lineHeight = reference.LineHeight();
-    QImage image(kClient, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.fillRect(image.rect(), Qt::white);
-        painter.setFont(font);
-        painter.setPen(QColor(0, 64, 128));
-        int y = 4;
-        for (const QString& text : strings) {
-            if (y >= kClient.height())
+            if (visibleOnly && y >= kClient.height())
                 break;
             painter.drawText(QRect(20, y, kClient.width() - 28, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
             y += lineHeight;
@@ -165,7 +140,15 @@ void BM_DrawTextVisibleRowsBaseline(benchmark::State& state)
     }
 }
 
-} // namespace
+void BM_DrawTextBaseline(benchmark::State& state)
+{
+    DrawTextRows(state, false);
+}
+
+void BM_DrawTextVisibleRowsBaseline(benchmark::State& state)
+{
+    DrawTextRows(state, true);
+}
 
 BENCHMARK(BM_ItemTreePaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemTreePaintScrolled)->Unit(benchmark::kMicrosecond);

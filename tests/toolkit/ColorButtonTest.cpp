@@ -1,4 +1,5 @@
 // The colour push button, painted into images in each of its states.
+#include "CommandRecorder.h"
 #include "CColorButton.h"
 #include "CommandEvent.h"
 #include "DialogUnits.h"
@@ -21,22 +22,6 @@ const ColorRef kBack = MakeColorRef(10, 200, 10);
 const ColorRef kText = MakeColorRef(200, 0, 0);
 const ColorRef kFocusBack = MakeColorRef(200, 200, 0);
 const ColorRef kFocusText = MakeColorRef(120, 0, 120);
-
-class CommandRecorder : public QWidget
-{
-public:
-    std::vector<std::uint32_t> commands;
-
-protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == CommandEvent::eventType()) {
-            commands.push_back(static_cast<CommandEvent*>(e)->value());
-            return true;
-        }
-        return QWidget::event(e);
-    }
-};
 
 struct Fixture {
     CommandRecorder parent;
