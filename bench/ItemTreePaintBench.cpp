@@ -150,6 +150,8 @@ void BM_DrawTextVisibleRowsBaseline(benchmark::State& state)
     DrawTextRows(state, true);
 }
 
+} // namespace
+
 BENCHMARK(BM_ItemTreePaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemTreePaintScrolled)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemTreeFirstPaint)->Unit(benchmark::kMicrosecond);
