@@ -416,7 +416,12 @@ void MarkupPainter::LayOut(const std::vector<Word>& words, const QFont& font)
             // at the left edge anyway: words are never split.
             const bool fits = lineWidth + wordWidth < available;
             const bool aloneAtLeftEdge = line.isEmpty() && startX() == 0;
-            if (!fits && !aloneAtLeftEdge) {
+            const bool onlySpaces = text.count(QLatin1Char(' ')) == text.size();
+            if (!fits && !aloneAtLeftEdge && onlySpaces) {
+                // Blanks that overrun the line end it without a line of their
+                // own: a line break after them must move down only once.
+                keep = false;
+            } else if (!fits && !aloneAtLeftEdge) {
                 if (!emitLine(true, false))
                     break;
                 keep = trimStart(text);

@@ -159,6 +159,18 @@ TEST(RichTextLayout, ContinuedLineMovesAWordDownRatherThanCutIt)
     ExpectDrawn(*c, {{"aaaa", b, 0, 0}, {"bbbb", f, 0, LineHeight(f)}}, "continued");
 }
 
+TEST(RichTextLayout, BreakAfterANearlyFullLineMovesDownOnce)
+{
+    const QFont f = Base();
+    const QFont b = Base(true);
+    // Room for the bold word but not for a blank after it.
+    auto c = Control(Advance(b, "xxxx") + 3, 60);
+    for (const char* markup : {"<b>xxxx</b><br>next", "<b>xxxx</b>\r\nnext"}) {
+        c->SetMarkup(markup);
+        ExpectDrawn(*c, {{"xxxx", b, 0, 0}, {"next", f, 0, LineHeight(f)}}, markup);
+    }
+}
+
 TEST(RichTextLayout, SizeEnlargesTheBlockAndItsEndDropsTheLineByTheDescent)
 {
     const QFont f = Base();
