@@ -40,3 +40,10 @@ QDateTime ParseEvaluationDate(const std::string& text, const QLocale& locale)
         return QDateTime();
     return QDateTime(date, QTime(0, 0));
 }
+
+std::string DateTextToStore(const QDateTime& date, const std::string& unreadText)
+{
+    if (!date.isValid() && !unreadText.empty())
+        return unreadText;
+    return FormatEvaluationDate(date);
+}

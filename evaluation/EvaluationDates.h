@@ -16,3 +16,7 @@ QDateTime ParseEvaluationDate(const std::string& text, const QLocale& locale = Q
 
 // The locale's short date pattern with every year field widened to four digits.
 QString EvaluationDatePattern(const QLocale& locale);
+
+// What a date is stored as: its text, or, while it is invalid, the stored
+// text it could not be read from (when there was one).
+std::string DateTextToStore(const QDateTime& date, const std::string& unreadText);

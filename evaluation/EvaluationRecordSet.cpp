@@ -137,9 +137,13 @@ void EvaluationRecordSet::loadEvaluationRow(CDbConnection& connection, const std
                                       TextFromDatabase(person->getLastName()), false);
     }
 
-    evaluationDate = ParseEvaluationDate(row->getEvalDate());
-    periodFrom = ParseEvaluationDate(row->getEvalFrom());
-    periodTo = ParseEvaluationDate(row->getEvalTo());
+    auto read = [](const std::string& stored, QDateTime& date, std::string& unread) {
+        date = ParseEvaluationDate(stored);
+        unread = date.isValid() ? std::string() : TextFromDatabase(stored);
+    };
+    read(row->getEvalDate(), evaluationDate, m_unreadDates.evaluationDate);
+    read(row->getEvalFrom(), periodFrom, m_unreadDates.periodFrom);
+    read(row->getEvalTo(), periodTo, m_unreadDates.periodTo);
 }
 
 void EvaluationRecordSet::loadEntries(CDbConnection& connection, const std::string& id)
@@ -220,9 +224,9 @@ void EvaluationRecordSet::storeEvaluationRow(CDbConnection& connection)
     LoadRecordsWhere(connection, rows, "EvalID = " + Quoted(evaluationId));
     RowsById<CEvaluation> byId(rows, &CEvaluation::getEvalID);
 
-    const std::string date = FormatEvaluationDate(evaluationDate);
-    const std::string from = FormatEvaluationDate(periodFrom);
-    const std::string to = FormatEvaluationDate(periodTo);
+    const std::string date = DateTextToStore(evaluationDate, m_unreadDates.evaluationDate);
+    const std::string from = DateTextToStore(periodFrom, m_unreadDates.periodFrom);
+    const std::string to = DateTextToStore(periodTo, m_unreadDates.periodTo);
 
     if (CEvaluation* row = byId.find(evaluationId)) {
         RowsById<CEvaluation>::update(row, [&](CEvaluation& r) {
@@ -333,6 +337,7 @@ void EvaluationRecordSet::CopyFromEvaluation(const std::string& otherId)
     evaluationDate = other.evaluationDate;
     periodFrom = other.periodFrom;
     periodTo = other.periodTo;
+    m_unreadDates = other.m_unreadDates;
     goalsMode = false;
     weaknessesMode = false;
 

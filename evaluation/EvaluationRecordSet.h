@@ -61,6 +61,17 @@ public:
     void CopyFromEvaluation(const std::string& otherId);
 
 private:
+    // The stored text of each date that did not read as a date in this
+    // locale (written under another one, or by another module). It is written
+    // back unchanged while the date stays unset, so opening and saving an
+    // evaluation never loses its dates.
+    struct UnreadDates {
+        std::string evaluationDate;
+        std::string periodFrom;
+        std::string periodTo;
+    };
+    UnreadDates m_unreadDates;
+
     void reset();
     void loadEvaluationRow(CDbConnection& connection, const std::string& id);
     void loadEntries(CDbConnection& connection, const std::string& id);

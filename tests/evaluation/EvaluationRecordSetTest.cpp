@@ -195,6 +195,39 @@ TEST(EvaluationRecordSet, StoringTwiceKeepsOneSetOfLinksAndRowsWrittenBackUnchan
     EXPECT_EQ(folder.dumpQuery("SELECT Title FROM EvaluationGoal"), "File all invoices\n");
 }
 
+TEST(EvaluationRecordSet, DatesThisLocaleCannotReadAreWrittenBackUnchanged)
+{
+    TempProgramFolder folder;
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    EvaluationRecordSet written = FullEvaluation();
+    written.evaluationDate = QDateTime(QDate(2024, 1, 2), QTime(0, 0));
+    written.periodFrom = QDateTime(QDate(2023, 7, 1), QTime(0, 0));
+    written.StoreEvaluation();
+    const std::string stored = folder.dumpQuery("SELECT EvalDate, EvalFrom, EvalTo FROM Evaluation");
+    EXPECT_EQ(stored.substr(0, 18), "1/2/2024|7/1/2023|");
+
+    // Opened and saved where dates read differently: nothing is lost.
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    EvaluationRecordSet reopened = Loaded(written.evaluationId);
+    EXPECT_FALSE(reopened.evaluationDate.isValid());
+    reopened.StoreEvaluation();
+    EXPECT_EQ(folder.dumpQuery("SELECT EvalDate, EvalFrom, EvalTo FROM Evaluation"), stored);
+
+    // A date set anew is written in this locale's form; the others stay.
+    reopened.periodFrom = QDateTime(QDate(2023, 8, 1), QTime(0, 0));
+    reopened.StoreEvaluation();
+    EXPECT_EQ(folder.dumpQuery("SELECT EvalDate, EvalFrom FROM Evaluation"), "1/2/2024|01.08.2023\n");
+
+    // A copy keeps them too.
+    EvaluationRecordSet copy;
+    copy.LoadEvaluation(NewGuidString());
+    copy.CopyFromEvaluation(written.evaluationId);
+    copy.StoreEvaluation();
+    EXPECT_EQ(CountRows(folder, "Evaluation", "EvalDate = '1/2/2024'"), 2);
+    QLocale::setDefault(saved);
+}
+
 TEST(EvaluationRecordSet, TitleWithApostropheIsStoredOnceAndReadsBackWithOne)
 {
     TempProgramFolder folder;
