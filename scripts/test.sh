@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTELLOMIR_SANITIZE=ON -DTELLOMIR_BENCH=OFF
+# The benchmarks are built too, so they keep compiling; they are run by hand (see README).
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTELLOMIR_SANITIZE=ON
 cmake --build build-asan -j2
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-asan --output-on-failure -j2 --timeout 300
