@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <memory>
@@ -259,10 +258,8 @@ void CDbTransaction::commit()
     try {
         m_connection.commitTransaction();
     } catch (...) {
-        // The failed commit rolled back; the scope is closed either way.
-        m_connection.m_transactionDepth = std::max(0, m_connection.m_transactionDepth - 1);
-        if (m_connection.m_transactionDepth == 0)
-            m_connection.m_transactionAborted = false;
+        // A failed commit has rolled back; the scope is closed either way.
+        m_connection.abandonTransaction();
         throw;
     }
 }
