@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColorRef.h"
+#include "StyledFieldLook.h"
 
 #include <QLineEdit>
 
@@ -20,14 +20,18 @@ public:
     const std::string& TooltipText() const { return m_tooltipText; }
     bool TooltipActive() const { return m_tooltipActive; }
 
-    // The widest a tool tip grows before its text wraps, in pixels.
-    static constexpr int kMaxTipWidth = 400;
-    // The field's font size in points.
-    static constexpr int kFontPoints = 12;
+    static constexpr int kMaxTipWidth = StyledFieldLook::kMaxTipWidth;
+    static constexpr int kFontPoints = StyledFieldLook::kFontPoints;
 
-    ColorRef CaptionColor() const { return hasFocus() ? m_focusedText : m_normalText; }
-    ColorRef BackgroundColor() const { return hasFocus() ? m_focusedBackground : m_normalBackground; }
+    ColorRef CaptionColor() const { return hasFocus() ? m_colors.focusedText : m_colors.normalText; }
+    ColorRef BackgroundColor() const { return hasFocus() ? m_colors.focusedBackground : m_colors.normalBackground; }
     bool IsEditable() const { return m_editable; }
+
+    // The text as UTF-8 and its replacement. A text set here and not edited
+    // since reads back byte for byte, even where the field itself would
+    // change it (line breaks in a one-line field).
+    std::string Text() const;
+    void SetText(const std::string& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -35,15 +39,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void CreateStyle();
-    void ApplyColours();
-
     bool m_styled = false;
     bool m_editable = true;
-    ColorRef m_focusedText;
-    ColorRef m_focusedBackground;
-    ColorRef m_normalText;
-    ColorRef m_normalBackground;
+    StyledFieldLook::Colors m_colors;
+    std::string m_setText;
+    QString m_shownText;
     std::string m_tooltipText;
     bool m_tooltipActive = false;
 };
