@@ -2,9 +2,7 @@
 
 #include "TextPrinter.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 void PrintReviewLines(CTextPrinter& printer, const std::string& text)
 {
@@ -32,20 +30,4 @@ void PrintReviewOn(QPrinter& printer, const std::string& text, const std::string
     textPrinter.Start();
     PrintReviewLines(textPrinter, text);
     textPrinter.End();
-}
-
-int PrintReviewText(const std::string& text, const std::string& title, QWidget* owner)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, owner);
-    // The choice of printer only. Where no printer is installed the review
-    // goes to a PDF file, the one choice left.
-    QAbstractPrintDialog::PrintDialogOptions options;
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        options |= QAbstractPrintDialog::PrintToFile;
-    dialog.setOptions(options);
-    if (dialog.exec() != QDialog::Accepted)
-        return 0;
-    PrintReviewOn(printer, text, title);
-    return 1;
 }

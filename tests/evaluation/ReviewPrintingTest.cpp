@@ -1,4 +1,5 @@
 #include "EvaluationFixtures.h"
+#include "ReviewPrintDialog.h"
 #include "ReviewPrinting.h"
 #include "ReviewText.h"
 #include "TextPrinter.h"
