@@ -210,6 +210,11 @@ bool EvaluationRecordSet::StoreEvaluation()
 {
     CDbConnection connection;
     connection.connect();
+    return StoreEvaluation(connection);
+}
+
+bool EvaluationRecordSet::StoreEvaluation(CDbConnection& connection)
+{
     CDbTransaction transaction(connection);
     storeEvaluationRow(connection);
     storeGoals(connection);

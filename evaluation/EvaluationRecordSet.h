@@ -54,6 +54,9 @@ public:
     // cross-reference rows in one transaction: should anything fail, the
     // database keeps the evaluation exactly as it was stored before.
     bool StoreEvaluation();
+    bool StoreEvaluation(CDbConnection& connection);
+
+    EntryList<GoalEntry>& GoalLibrary() { return goalLibrary; }
 
     // Takes over the person, titles, dates and every entry of another stored
     // evaluation, after the entries already here. The comments and the

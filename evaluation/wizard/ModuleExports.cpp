@@ -1,0 +1,139 @@
+// The four entry points of the evaluation module, the only symbols it
+// exports. Nothing thrown inside may cross them: the host is built apart.
+#include "EvaluationInterviewSheet.h"
+#include "ReviewPrintDialog.h"
+#include "ReviewText.h"
+#include "ShowMessageBox.h"
+#include "TextFunctions.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+
+#define TL_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+// The rectangle the host hands over, in its window's client coordinates.
+struct ModuleRect {
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t right;
+    std::int32_t bottom;
+};
+
+const char* const kOpenFailedText =
+    "Tellomir could not open this evaluation: the database could not be read.  The file TL_DB_Log.txt in the "
+    "program folder has the details.";
+const char* const kCopyFailedText =
+    "Tellomir could not store the copy of this evaluation: the database could not be written.  Nothing was "
+    "changed.  The file TL_DB_Log.txt in the program folder has the details.";
+const char* const kCloseThisMessage = "Close This Message";
+
+// The one live sheet. The host's window may take the sheet's window with it
+// when it closes; the pointer then clears itself.
+QPointer<EvaluationInterviewSheet>& LiveSheet()
+{
+    static QPointer<EvaluationInterviewSheet> sheet;
+    return sheet;
+}
+
+void DestroyLiveSheet()
+{
+    delete LiveSheet().data();
+    LiveSheet().clear();
+}
+
+EvaluationInterviewSheet* ReplaceLiveSheet(QWidget* parent = nullptr)
+{
+    DestroyLiveSheet();
+    auto* sheet = new EvaluationInterviewSheet(parent);
+    LiveSheet() = sheet;
+    return sheet;
+}
+
+std::string TextOf(const char* text)
+{
+    return text ? std::string(text) : std::string();
+}
+
+} // namespace
+
+TL_EXPORT std::int32_t CreateInterview(const char* evaluationId, const char* /*secondKey*/, const ModuleRect* rect,
+                                       QWidget* parent, std::uint32_t controlId)
+{
+    try {
+        const std::string id = TextOf(evaluationId);
+        EvaluationInterviewSheet* sheet = ReplaceLiveSheet(parent);
+        sheet->setProperty("controlId", controlId);
+        if (rect)
+            sheet->setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+        sheet->show();
+        try {
+            sheet->StartInterview(id);
+        } catch (...) {
+            // Without its data the interview cannot go on; the host gets it
+            // back as a cancelled one.
+            ShowMessageBox(parent, kOpenFailedText, kCloseThisMessage);
+            sheet->Cancel();
+        }
+        if (parent)
+            parent->update();
+    } catch (...) {
+    }
+    return 1;
+}
+
+TL_EXPORT std::int32_t DeleteSurvey()
+{
+    try {
+        DestroyLiveSheet();
+    } catch (...) {
+    }
+    return 1;
+}
+
+TL_EXPORT std::int32_t MakeCopy(const char* evaluationId, const char* /*ignored*/)
+{
+    std::int32_t result = 0;
+    try {
+        EvaluationInterviewSheet* sheet = ReplaceLiveSheet();
+        EvaluationRecordSet& recordSet = sheet->RecordSet();
+        try {
+            recordSet.LoadEvaluation(TextOf(evaluationId));
+            std::string title = "(COPY) " + recordSet.title;
+            if (ShowMessageBox(nullptr, "Edit the title of your new evaluation.", "Save", "Cancel", title) != 2) {
+                recordSet.title = title;
+                recordSet.evaluationId = NewGuidString();
+                recordSet.StoreEvaluation();
+                result = 1;
+            }
+        } catch (...) {
+            ShowMessageBox(nullptr, kCopyFailedText, kCloseThisMessage);
+            result = 0;
+        }
+        DestroyLiveSheet();
+    } catch (...) {
+    }
+    return result;
+}
+
+TL_EXPORT std::int32_t PrintInterview(const char* evaluationId, QWidget* /*ignored*/)
+{
+    std::int32_t result = 0;
+    try {
+        EvaluationInterviewSheet* sheet = ReplaceLiveSheet();
+        EvaluationRecordSet& recordSet = sheet->RecordSet();
+        try {
+            recordSet.LoadEvaluation(TextOf(evaluationId));
+            result = PrintReviewText(BuildReviewText(recordSet), recordSet.title);
+        } catch (...) {
+            ShowMessageBox(nullptr, kOpenFailedText, kCloseThisMessage);
+            result = 0;
+        }
+        DestroyLiveSheet();
+    } catch (...) {
+    }
+    return result;
+}
