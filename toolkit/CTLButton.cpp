@@ -130,6 +130,9 @@ void CTLButton::SetButtonState(int state)
 
 void CTLButton::Enable(bool enabled)
 {
+    // Also the widget's own state, so that what looks disabled is disabled
+    // for keyboard, accessibility and tests alike.
+    setEnabled(enabled);
     SetButtonState(enabled ? Normal : Disabled);
 }
 

@@ -1,0 +1,142 @@
+#include "ModuleHost.h"
+
+#include "RegisteredMessage.h"
+#include "TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibrary>
+#include <QTest>
+
+namespace {
+
+struct ModuleRect {
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t right;
+    std::int32_t bottom;
+};
+
+void LinkIntoFolder(const TempProgramFolder& folder, const char* name)
+{
+    const QString target = QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/") + QLatin1String(name);
+    QFile::link(target, QString::fromStdString(folder.path()) + QLatin1String(name));
+}
+
+} // namespace
+
+ModuleHost::ModuleHost(const TempProgramFolder& folder)
+{
+    setObjectName(QStringLiteral("holder"));
+    setFixedSize(kWidth, kHeight);
+    LinkIntoFolder(folder, "TEEvaluation.so");
+    LinkIntoFolder(folder, "TLResource.so");
+    m_endMessage = RegisterWindowMessage(QStringLiteral("TL_WIZARD_WIN_MSG"));
+    // Loaded once and never unloaded, as the host does.
+    m_library = new QLibrary(QString::fromStdString(folder.path()) + QStringLiteral("TEEvaluation.so"));
+    if (m_library->load()) {
+        m_create = reinterpret_cast<CreateFn>(m_library->resolve("CreateInterview"));
+        m_delete = reinterpret_cast<DeleteFn>(m_library->resolve("DeleteSurvey"));
+        m_copy = reinterpret_cast<CopyFn>(m_library->resolve("MakeCopy"));
+        m_print = reinterpret_cast<PrintFn>(m_library->resolve("PrintInterview"));
+    }
+    show();
+}
+
+ModuleHost::~ModuleHost()
+{
+    if (m_delete)
+        m_delete();
+}
+
+int ModuleHost::CreateInterview(const std::string& evaluationId)
+{
+    const ModuleRect rect {0, 0, kWidth, kHeight};
+    const int result = m_create(evaluationId.c_str(), "", &rect, this, kControlId);
+    Settle();
+    return result;
+}
+
+int ModuleHost::DeleteSurvey()
+{
+    return m_delete();
+}
+
+int ModuleHost::MakeCopy(const std::string& evaluationId)
+{
+    return m_copy(evaluationId.c_str(), "");
+}
+
+int ModuleHost::PrintInterview(const std::string& evaluationId)
+{
+    return m_print(evaluationId.c_str(), this);
+}
+
+bool ModuleHost::event(QEvent* event)
+{
+    if (m_endMessage != QEvent::None && event->type() == m_endMessage) {
+        const auto* message = static_cast<RegisteredMessageEvent*>(event);
+        endMessages.emplace_back(message->wParam(), message->lParam());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+QWidget* ModuleHost::Sheet() const
+{
+    QWidget* sheet = findChild<QWidget*>(QStringLiteral("EvaluationInterviewSheet"), Qt::FindDirectChildrenOnly);
+    return sheet && sheet->isVisible() ? sheet : nullptr;
+}
+
+QWidget* ModuleHost::ShownPage() const
+{
+    QWidget* sheet = Sheet();
+    if (!sheet)
+        return nullptr;
+    for (QWidget* child : sheet->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        bool isNumber = false;
+        const int id = child->objectName().toInt(&isNumber);
+        if (isNumber && id >= 21000 && id <= 21999 && child->isVisible())
+            return child;
+    }
+    return nullptr;
+}
+
+int ModuleHost::ShownPageId() const
+{
+    QWidget* page = ShownPage();
+    return page ? page->objectName().toInt() : 0;
+}
+
+QWidget* ModuleHost::Control(int pageId, int controlId) const
+{
+    QWidget* sheet = findChild<QWidget*>(QStringLiteral("EvaluationInterviewSheet"), Qt::FindDirectChildrenOnly);
+    QWidget* page = sheet ? sheet->findChild<QWidget*>(QString::number(pageId), Qt::FindDirectChildrenOnly) : nullptr;
+    return page ? page->findChild<QWidget*>(QString::number(controlId)) : nullptr;
+}
+
+QWidget* ModuleHost::SheetButton(int command) const
+{
+    QWidget* sheet = findChild<QWidget*>(QStringLiteral("EvaluationInterviewSheet"), Qt::FindDirectChildrenOnly);
+    return sheet ? sheet->findChild<QWidget*>(QString::number(command), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void ModuleHost::Click(QWidget* button)
+{
+    if (!button)
+        return;
+    const QPoint centre(button->width() / 3, button->height() / 3);
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
+    Settle();
+}
+
+void ModuleHost::Settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+QImage ModuleHost::Shot()
+{
+    return grab().toImage();
+}
