@@ -77,6 +77,7 @@ void CRichTextStatic::SetMarkup(const std::string& text)
     m_wrapInDefaultFont = false;
     Reset();
     m_windowText = text;
+    setAccessibleName(QString::fromStdString(text));
     RedrawNow();
 }
 
@@ -85,6 +86,7 @@ void CRichTextStatic::SetMarkupDefaultFont(const std::string& text)
     m_wrapInDefaultFont = false;
     Reset();
     m_windowText = kDefaultFontBlock + text + kDefaultFontBlockEnd;
+    setAccessibleName(QString::fromStdString(text));
     RedrawNow();
 }
 
@@ -94,12 +96,16 @@ void CRichTextStatic::SetMarkupDefaultFontAndBackground(const std::string& text,
     Reset();
     m_background = background;
     m_windowText = kDefaultFontBlock + text + kDefaultFontBlockEnd;
+    setAccessibleName(QString::fromStdString(text));
     RedrawNow();
 }
 
 void CRichTextStatic::SetWindowText(const std::string& text)
 {
     m_windowText = text;
+    // What the control reads as, for assistive tools (and tests): the text
+    // as given, without the font block drawn around it.
+    setAccessibleName(QString::fromStdString(text));
     update();
 }
 

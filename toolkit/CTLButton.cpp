@@ -100,7 +100,8 @@ void CTLButton::LayoutItems()
     const int width = PanelRect().width();
     const int height = PanelRect().height();
     ImageItem& item = *items.front();
-    if (item.CaptionPosition() == ImageItem::CaptionBelow)
+    // A caption below the picture, narrow or wide, centres the picture.
+    if (item.CaptionPosition() == ImageItem::CaptionBelow || item.CaptionPosition() == ImageItem::CaptionBelowWide)
         item.SetPosition(QPoint((width - PitchX() - 10) / 2, (height - PitchY() - 10) / 4));
     else
         item.SetPosition(QPoint(2, (height - PitchY() - 10) / 2));

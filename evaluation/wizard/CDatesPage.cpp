@@ -14,7 +14,7 @@ CDatesPage::CDatesPage(EvaluationRecordSet& recordSet)
 
 void CDatesPage::BuildControls()
 {
-    AddLabel(WizardIds::kLabel0, 7, 4, 376, 36,
+    AddLabel(WizardIds::kLabel0, 7, 4, 376, 40,
              "Select the dates for this evaluation.\nEither type in the date or press the down arrow to select.");
     const struct {
         int labelId;
@@ -22,13 +22,13 @@ void CDatesPage::BuildControls()
         int pickerId;
         int y;
     } rows[] = {
-        {WizardIds::kLabel1, "Date on which the evaluation will be given", kEvaluationDate, 52},
-        {WizardIds::kLabel2, "Start of Evaluation Period", kPeriodFrom, 82},
-        {WizardIds::kLabel3, "End of Evaluation Period", kPeriodTo, 112},
+        {WizardIds::kLabel1, "Date on which the evaluation will be given", kEvaluationDate, 56},
+        {WizardIds::kLabel2, "Start of Evaluation Period", kPeriodFrom, 90},
+        {WizardIds::kLabel3, "End of Evaluation Period", kPeriodTo, 124},
     };
     QFont tahoma = CStyledListBox::StyledFont(this);
     for (int i = 0; i < 3; ++i) {
-        AddLabel(rows[i].labelId, 7, rows[i].y + 2, 230, 16, rows[i].label);
+        AddLabel(rows[i].labelId, 7, rows[i].y + 1, 230, 26, rows[i].label);
         auto* picker = new QDateEdit(this);
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(EvaluationDatePattern(QLocale()));

@@ -12,13 +12,13 @@ CGoalPage::CGoalPage(EvaluationRecordSet& recordSet)
 
 void CGoalPage::BuildControls()
 {
-    AddLabel(WizardIds::kLabel0, 7, 4, 376, 42,
+    AddLabel(WizardIds::kLabel0, 7, 4, 376, 50,
              "GOALS FOR THE NEXT EVALUATION PERIOD:  Enter the title of this goal, the description of desired "
              "accomplishments to be made towards this goal, and the weight.");
-    AddLabel(WizardIds::kLabel1, 7, 50, 200, 13, "Goal Title");
-    m_title = AddEntryField(kTitle, 7, 64, 376, 62);
-    AddLabel(WizardIds::kLabel2, 7, 130, 200, 13, "Description");
-    m_description = AddEntryField(kDescription, 7, 144, 376, 80);
+    AddLabel(WizardIds::kLabel1, 7, 56, 200, 14, "Goal Title");
+    m_title = AddEntryField(kTitle, 7, 70, 376, 56);
+    AddLabel(WizardIds::kLabel2, 7, 130, 200, 14, "Description");
+    m_description = AddEntryField(kDescription, 7, 144, 376, 78);
     AddLabel(WizardIds::kLabel3, 7, 234, 80, 14, "Weight (%)");
     m_weight = AddNumberField(kWeight, 80, 232, 40, 16);
 }

@@ -48,17 +48,17 @@ CPersonPage::CPersonPage(EvaluationRecordSet& recordSet)
 
 void CPersonPage::BuildControls()
 {
-    AddLabel(WizardIds::kLabel2, 7, 4, 376, 14, "Use the Find button to locate the person whom you are evaluating.");
+    AddLabel(WizardIds::kLabel2, 7, 4, 376, 26, "Use the Find button to locate the person whom you are evaluating.");
     m_combo = new CStyledComboBox(this);
-    Place(m_combo, kCombo, 7, 22, 262, 152);
-    QWidget* placeholder = AddPlaceholder(kFindPlaceholder, 276, 19, 92, 28);
+    Place(m_combo, kCombo, 7, 32, 262, 140);
+    QWidget* placeholder = AddPlaceholder(kFindPlaceholder, 276, 29, 92, 28);
     m_findButton = new CTLButton(Sheet()->ResourceLibrary(), kFindCommand, WizardIds::kPageButtonWindowId,
                                  WizardIds::kPageButtonPictureSize, QStringLiteral("WIZRES\\businessman_find.png"),
                                  QStringLiteral("Find"), this, placeholder);
     m_findButton->setObjectName(QString::number(kFindCommand));
     m_findButton->show();
-    AddLabel(WizardIds::kLabel0, 7, 180, 376, 56, kFindHint);
-    AddLabel(WizardIds::kLabel1, 7, 240, 376, 24,
+    AddLabel(WizardIds::kLabel0, 7, 176, 376, 62, kFindHint);
+    AddLabel(WizardIds::kLabel1, 7, 240, 376, 28,
              "If more than one name is returned, select the name you wish from the list.");
     connect(m_combo, &CStyledComboBox::selectionChanged, this, [this] {
         if (HasChosenEntry())

@@ -12,13 +12,13 @@ CResponsibilityPage::CResponsibilityPage(EvaluationRecordSet& recordSet)
 
 void CResponsibilityPage::BuildControls()
 {
-    AddLabel(WizardIds::kLabel0, 7, 4, 376, 42,
+    AddLabel(WizardIds::kLabel0, 7, 4, 376, 50,
              "RESPONSIBILITIES FOR THE CURRENT EVALUATION PERIOD:  Enter a description, the accomplishments made "
              "towards this responsibility during this evaluation period, the weight and the rating.");
-    AddLabel(WizardIds::kLabel1, 7, 50, 200, 13, "Responsibility");
-    m_title = AddEntryField(kTitle, 7, 64, 376, 62);
-    AddLabel(WizardIds::kLabel2, 7, 130, 200, 13, "Accomplishment");
-    m_results = AddEntryField(kResults, 7, 144, 376, 80);
+    AddLabel(WizardIds::kLabel1, 7, 56, 200, 14, "Responsibility");
+    m_title = AddEntryField(kTitle, 7, 70, 376, 56);
+    AddLabel(WizardIds::kLabel2, 7, 130, 200, 14, "Accomplishment");
+    m_results = AddEntryField(kResults, 7, 144, 376, 78);
     AddLabel(WizardIds::kLabel3, 7, 234, 80, 14, "Weight (%)");
     m_weight = AddNumberField(kWeight, 80, 232, 40, 16);
     AddLabel(WizardIds::kLabel4, 150, 234, 130, 14, "Rating (from 1 to 5)");

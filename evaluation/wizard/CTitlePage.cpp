@@ -21,18 +21,18 @@ CTitlePage::CTitlePage(EvaluationRecordSet& recordSet)
 
 void CTitlePage::BuildControls()
 {
-    AddLabel(WizardIds::kLabel0, 7, 4, 376, 30,
+    AddLabel(WizardIds::kLabel0, 7, 4, 376, 38,
              "What is the title of this review?  (We suggest using the name of the person being reviewed and the work "
              "period).");
     m_title = new CStyledEdit(this);
-    Place(m_title, kTitle, 7, 38, 376, 16);
-    AddLabel(WizardIds::kLabel2, 7, 72, 376, 16, "Please enter a job title for the person being evaluated.");
+    Place(m_title, kTitle, 7, 44, 376, 16);
+    AddLabel(WizardIds::kLabel2, 7, 76, 376, 26, "Please enter a job title for the person being evaluated.");
     m_jobTitle = new CStyledEdit(this);
-    Place(m_jobTitle, kJobTitle, 7, 90, 376, 16);
-    AddLabel(WizardIds::kLabel1, 7, 124, 376, 30,
+    Place(m_jobTitle, kJobTitle, 7, 104, 376, 16);
+    AddLabel(WizardIds::kLabel1, 7, 136, 376, 38,
              "Please enter your name.  Your name will be saved as the preparer of this evaluation.");
     m_preparedBy = new CStyledEdit(this);
-    Place(m_preparedBy, kPreparedBy, 7, 158, 376, 16);
+    Place(m_preparedBy, kPreparedBy, 7, 176, 376, 16);
     connect(m_title, &QLineEdit::textEdited, this,
             [this] { SetWizardButtons(WizardIds::kBackFlag | WizardIds::kNextFlag); });
 }

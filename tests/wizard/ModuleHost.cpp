@@ -134,6 +134,14 @@ void ModuleHost::Click(QWidget* button)
 void ModuleHost::Settle(int ms)
 {
     QTest::qWait(ms);
+    // What a long command (a save behind the busy dialog) posted at its end.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+std::pair<std::uintptr_t, std::intptr_t> ModuleHost::LastEndMessage() const
+{
+    return endMessages.empty() ? std::make_pair(std::uintptr_t(0), std::intptr_t(0)) : endMessages.back();
 }
 
 QImage ModuleHost::Shot()

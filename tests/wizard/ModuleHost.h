@@ -37,6 +37,8 @@ public:
     int PrintInterview(const std::string& evaluationId);
 
     std::vector<std::pair<std::uintptr_t, std::intptr_t>> endMessages;
+    // (0, 0) while there is none.
+    std::pair<std::uintptr_t, std::intptr_t> LastEndMessage() const;
 
     // The sheet window, while one is shown.
     QWidget* Sheet() const;

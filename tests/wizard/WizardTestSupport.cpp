@@ -2,6 +2,10 @@
 
 #include "ModuleHost.h"
 
+#include "DialogAnswerer.h"
+#include "TempProgramFolder.h"
+
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
@@ -10,6 +14,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
 
 void TypeInto(QWidget* field, const QString& text)
 {
@@ -67,6 +79,8 @@ void ClickTreeRow(ModuleHost& host, int row)
     font.setPixelSize((12 * tree->logicalDpiY() + 36) / 72);
     const int lineHeight = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("X")).height() + 4;
     const QPoint point(60, 4 + row * lineHeight + lineHeight / 2);
+    // A person clicks what is on the screen: the tree has been drawn.
+    tree->viewport()->repaint();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     ModuleHost::Settle(60);
 }
@@ -86,6 +100,55 @@ void SaveShot(ModuleHost& host, const char* name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    ModuleHost::Settle(150);
+    ModuleHost::Settle(400);
     host.Shot().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+QString LabelText(ModuleHost& host, int pageId, int labelId)
+{
+    QWidget* label = host.Control(pageId, labelId);
+    return label ? label->accessibleName() : QStringLiteral("(no label)");
+}
+
+QString MessageText(QWidget* dialog)
+{
+    // The message is the box's one rich-text control that is not a button.
+    for (QWidget* child : dialog->findChildren<QWidget*>())
+        if (!child->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(child))
+            return child->accessibleName();
+    return QString();
+}
+
+void JumpTo(ModuleHost& host, const QString& section)
+{
+    DialogAnswerer answer;
+    answer
+        .Check([&](QWidget* dialog) {
+            auto* tree = dialog->findChild<QTreeWidget*>();
+            ASSERT_NE(tree, nullptr);
+            const QList<QTreeWidgetItem*> items = tree->findItems(section, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(items.size(), 1) << section.toStdString();
+            tree->setCurrentItem(items.front());
+        })
+        .Press(QStringLiteral("Jump to Selected Topic"));
+    host.Press(Wizard::kJump);
+    ModuleHost::Settle(60);
+    EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+}
+
+std::string LoginName()
+{
+    std::vector<char> buffer(16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return found->pw_name;
+    return std::string();
+}
+
+void InsertExitPoint(const TempProgramFolder& folder, const std::string& evaluationId, int pageId)
+{
+    folder.exec("INSERT INTO WizardExitPoint (SysUser, WizardName, PageId, PrimaryID, SecondaryID, ItemNum) VALUES ('" +
+                LoginName() + "', 'Evaluation', '" + std::to_string(pageId) + "', '" + evaluationId +
+                "', '0FACADE0-DEAD-DEAD-DEAD-0FADEDFADED0', '0')");
 }

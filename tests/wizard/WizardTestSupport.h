@@ -5,6 +5,7 @@
 #include <string>
 
 class ModuleHost;
+class TempProgramFolder;
 class QWidget;
 
 // The pages' template numbers and the sheet's commands, as a test sees them.
@@ -26,8 +27,8 @@ void PasteInto(QWidget* field, const QString& text);
 QString FieldText(QWidget* field);
 
 // Clicks the n-th row of the tree page's tree (0 the caption, 1 "(CREATE
-// NEW)", 2 the archive line, then each entry and its detail line), with
-// single-row node texts.
+// NEW)", 2 the archive line, then the entries, each followed by its detail
+// line once a click has unfolded it), with single-row node texts.
 void ClickTreeRow(ModuleHost& host, int row);
 
 // Searches the person by the typed name with Find.
@@ -35,3 +36,16 @@ void FindPerson(ModuleHost& host, const QString& typed);
 
 // Saves a picture of the holder as <name>.png when TELLOMIR_SHOT_DIR is set.
 void SaveShot(ModuleHost& host, const char* name);
+
+// The text a label of a page reads.
+QString LabelText(ModuleHost& host, int pageId, int labelId);
+// The text of the message box up now (its rich-text message).
+QString MessageText(QWidget* dialog);
+
+// Jumps with the Jump button's dialog to the section of that caption.
+void JumpTo(ModuleHost& host, const QString& section);
+
+// The login name the module keys resume points by.
+std::string LoginName();
+// A resume point as the module writes one.
+void InsertExitPoint(const TempProgramFolder& folder, const std::string& evaluationId, int pageId);
