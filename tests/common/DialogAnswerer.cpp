@@ -83,7 +83,19 @@ DialogAnswerer::~DialogAnswerer() = default;
 
 DialogAnswerer& DialogAnswerer::Add(QString description, std::function<QString(QWidget*)> act)
 {
-    m_steps.push_back({std::move(description), std::move(act)});
+    m_steps.push_back({std::move(description), std::move(act), nullptr});
+    return *this;
+}
+
+DialogAnswerer& DialogAnswerer::WaitForButton(const QString& caption)
+{
+    Add(QStringLiteral("wait for a dialog with \"%1\"").arg(caption), [](QWidget*) { return QString(); });
+    m_steps.back().ready = [caption](QWidget* dialog) {
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisible() && WithoutMnemonic(b->text()) == WithoutMnemonic(caption))
+                return true;
+        return false;
+    };
     return *this;
 }
 
@@ -177,6 +189,12 @@ void DialogAnswerer::Tick()
         m_waitedMs += kTickMs;
         if (m_waitedMs >= m_patienceMs)
             Fail(QStringLiteral("a dialog came up with no answer left for it"), dialog);
+        return;
+    }
+    if (m_steps.front().ready && !m_steps.front().ready(dialog)) {
+        m_waitedMs += kTickMs;
+        if (m_waitedMs >= m_patienceMs)
+            Fail(QStringLiteral("could not %1: another dialog stayed up").arg(m_steps.front().description), nullptr);
         return;
     }
     m_waitedMs = 0;

@@ -31,6 +31,9 @@ public:
     explicit DialogAnswerer(int patienceMs = 5000);
     ~DialogAnswerer() override;
 
+    // Lets other modal dialogs (a busy dialog) come and go until one with a
+    // visible button of this caption is up; the next steps answer that one.
+    DialogAnswerer& WaitForButton(const QString& caption);
     // Looks at the dialog (gtest expectations may be used inside).
     DialogAnswerer& Check(std::function<void(QWidget* dialog)> look);
     // Clicks the visible button with this caption (mnemonic "&" ignored).
@@ -52,6 +55,7 @@ private:
     struct Step {
         QString description;
         std::function<QString(QWidget* dialog)> act;  // returns a failure, or empty
+        std::function<bool(QWidget* dialog)> ready;    // null: any dialog will do
     };
 
     DialogAnswerer& Add(QString description, std::function<QString(QWidget*)> act);
