@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,37 @@ protected:
     ModuleHost host {folder};
 };
 
-TEST_F(WizardFlowTest, ExportsAreExactlyTheFourEntryPoints)
+// The dynamic symbol table of the module file: the four entry points and
+// nothing else the module defines.
+TEST(ModuleBoundary, TheModuleExportsExactlyTheFourEntryPoints)
 {
-    // Also checked on the file itself by the symbol test; here: they resolve.
-    EXPECT_TRUE(host.Loaded());
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                    QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/TEEvaluation.so")});
+    ASSERT_TRUE(nm.waitForFinished(30000));
+    ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
+    QStringList names;
+    for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // Symbols of the sanitizers' runtime are defined where it is linked in.
+        if (fields.size() == 3 && fields[1] != QStringLiteral("A") && !fields[2].startsWith(QStringLiteral("__")))
+            names << fields[2];
+    }
+    names.sort();
+    EXPECT_EQ(names, QStringList({"CreateInterview", "DeleteSurvey", "MakeCopy", "PrintInterview"}));
+}
+
+// Host and module each carry their own toolkit and data layer: the module's
+// end message arrives under the host's number for the name, and the module
+// works in the test's program folder.
+TEST_F(WizardFlowTest, HostAndModuleAgreeOnTheMessageAndTheProgramFolder)
+{
+    host.CreateInterview("");
+    host.Press(kSaveAndClose);
+    ASSERT_EQ(host.endMessages.size(), 1u);
+    EXPECT_EQ(host.endMessages[0], std::make_pair(std::uintptr_t(1), std::intptr_t(2)));
+    EXPECT_EQ(CountRows(folder, "Evaluation"), 1);
+    EXPECT_EQ(CountRows(folder, "WizardExitPoint"), 1);
 }
 
 // A whole new evaluation typed in page by page, finished and exported.
