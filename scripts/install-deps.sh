@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
+  qt6-svg-dev tango-icon-theme
   libsqlite3-dev sqlite3
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // A program folder of its own, with or without a copy of the image library
@@ -92,6 +95,82 @@ TEST(ImageLibrary, PresentLibraryGivesNormalPressedAndDisabledPictures)
     EXPECT_EQ(again, nullptr);
     EXPECT_EQ(p2, nullptr);
     EXPECT_EQ(d2, nullptr);
+}
+
+namespace {
+
+enum class Tint { Any, Green, Red };
+
+// How much more of one channel than of the other two the picture holds,
+// weighted by coverage; positive when that colour rules it.
+double Excess(const QImage& picture, int (*channel)(QRgb), int (*other1)(QRgb), int (*other2)(QRgb))
+{
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            sum += channel(p) - std::max(other1(p), other2(p));
+        }
+    return sum;
+}
+
+bool HasOpaquePixel(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The wizard draws each picture at the size it is served (it never scales
+// one), so each must come at the size of its button, drawn, with pressed and
+// disabled forms of its own, in the colour its name promises.
+TEST(ImageLibrary, ServesEveryWizardPictureAtItsButtonSize)
+{
+    const struct {
+        const char* name;
+        int size;
+        Tint tint;
+    } cases[] = {
+        {"WIZRES\\arrow_left_green.png", 32, Tint::Green}, {"WIZRES\\arrow_right_green.png", 32, Tint::Green},
+        {"WIZRES\\document_ok.png", 32, Tint::Any},        {"WIZRES\\help.png", 32, Tint::Any},
+        {"WIZRES\\branch_element.png", 32, Tint::Any},     {"WIZRES\\disk_green.png", 32, Tint::Green},
+        {"WIZRES\\delete2.png", 32, Tint::Red},            {"WIZRES\\redo.png", 32, Tint::Any},
+        {"WIZRES\\businessman_find.png", 24, Tint::Any},   {"WIZRES\\delete2_24.png", 24, Tint::Red},
+    };
+    LibraryFolder folder(true);
+    QLibrary* module = OpenImageLibrary();
+    ASSERT_NE(module, nullptr);
+    ASSERT_TRUE(CallLoadImages(module));
+    std::vector<QImage> seen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage* normal = nullptr;
+        const QImage* pressed = nullptr;
+        const QImage* disabled = nullptr;
+        ASSERT_TRUE(GetLibraryImages(module, QString::fromLatin1(c.name), normal, pressed, disabled));
+        ASSERT_NE(normal, nullptr) << "not served";
+        ASSERT_NE(pressed, nullptr);
+        ASSERT_NE(disabled, nullptr);
+        EXPECT_EQ(normal->size(), QSize(c.size, c.size));
+        EXPECT_EQ(pressed->size(), normal->size());
+        EXPECT_EQ(disabled->size(), normal->size());
+        EXPECT_TRUE(HasOpaquePixel(*normal)) << "nothing drawn";
+        EXPECT_NE(*pressed, *normal);
+        EXPECT_NE(*disabled, *normal);
+        if (c.tint == Tint::Green) {
+            EXPECT_GT(Excess(*normal, qGreen, qRed, qBlue), 0) << "not green";
+        }
+        if (c.tint == Tint::Red) {
+            EXPECT_GT(Excess(*normal, qRed, qGreen, qBlue), 0) << "not red";
+        }
+        for (const QImage& other : seen)
+            EXPECT_NE(*normal, other) << "the same picture as an earlier name";
+        seen.push_back(*normal);
+    }
 }
 
 TEST(ColourMatrix, DarkensAndGreysEveryPixelKeepingAlpha)
