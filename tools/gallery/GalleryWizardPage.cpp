@@ -50,14 +50,14 @@ QWidget* WizardPicturesPage()
         const char* picture;
         const char* caption;
         int size;
-    } pictures[] = {{"WIZRES\\arrow_left_green.png", "Back", 48},
-                    {"WIZRES\\arrow_right_green.png", "Next", 48},
-                    {"WIZRES\\document_ok.png", "Finish", 48},
-                    {"WIZRES\\help.png", "Help", 48},
-                    {"WIZRES\\branch_element.png", "Jump", 48},
-                    {"WIZRES\\disk_green.png", "Save and Close", 48},
-                    {"WIZRES\\delete2.png", "Cancel", 48},
-                    {"WIZRES\\redo.png", "Add/Edit", 48},
+    } pictures[] = {{"WIZRES\\arrow_left_green.png", "Back", 32},
+                    {"WIZRES\\arrow_right_green.png", "Next", 32},
+                    {"WIZRES\\document_ok.png", "Finish", 32},
+                    {"WIZRES\\help.png", "Help", 32},
+                    {"WIZRES\\branch_element.png", "Jump", 32},
+                    {"WIZRES\\disk_green.png", "Save and Close", 32},
+                    {"WIZRES\\delete2.png", "Cancel", 32},
+                    {"WIZRES\\redo.png", "Add/Edit", 32},
                     {"WIZRES\\businessman_find.png", "Find", 24},
                     {"WIZRES\\delete2_24.png", "Remove", 24}};
     const char* const states[] = {"normal", "pressed", "disabled"};
