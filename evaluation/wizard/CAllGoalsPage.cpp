@@ -35,6 +35,7 @@ bool CAllGoalsPage::OnActivatePage()
         m_list->addItem(item);
     }
     m_list->setSortingEnabled(true);
+    m_list->sortItems();
     return true;
 }
 

@@ -152,3 +152,12 @@ void InsertExitPoint(const TempProgramFolder& folder, const std::string& evaluat
                 LoginName() + "', 'Evaluation', '" + std::to_string(pageId) + "', '" + evaluationId +
                 "', '0FACADE0-DEAD-DEAD-DEAD-0FADEDFADED0', '0')");
 }
+
+void SaveDialogShot(QWidget* dialog, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TELLOMIR_SHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    dialog->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}

@@ -49,3 +49,6 @@ void JumpTo(ModuleHost& host, const QString& section);
 std::string LoginName();
 // A resume point as the module writes one.
 void InsertExitPoint(const TempProgramFolder& folder, const std::string& evaluationId, int pageId);
+
+// Saves a picture of a dialog as <name>.png when TELLOMIR_SHOT_DIR is set.
+void SaveDialogShot(QWidget* dialog, const char* name);
