@@ -59,7 +59,11 @@ TEST_F(WizardDataTest, OneEarlierEvaluationIsOfferedForCopying)
     StoreEarlier("Last year", "2025-01-01");
     QString question;
     DialogAnswerer answer;
-    answer.Check([&](QWidget* dialog) { question = MessageText(dialog); })
+    answer
+        .Check([&](QWidget* dialog) {
+            question = MessageText(dialog);
+            SaveDialogShot(dialog, "m03-copy-one");
+        })
         .Press(QStringLiteral("Yes, Copy Information"));
     ChooseJaneAndPressNext(answer);
     EXPECT_TRUE(question.contains(QStringLiteral(
@@ -84,7 +88,8 @@ TEST_F(WizardDataTest, SeveralEarlierEvaluationsAreListedToChooseFrom)
     StoreEarlier("C review", "2024-01-01");
     const std::string chosen = StoreEarlier("A review", "2022-01-01");
     DialogAnswerer answer;
-    answer.Press(QStringLiteral("Yes, View Evaluations"));
+    answer.Check([](QWidget* dialog) { SaveDialogShot(dialog, "m04-copy-several"); })
+        .Press(QStringLiteral("Yes, View Evaluations"));
     ChooseJaneAndPressNext(answer);
     ASSERT_EQ(host.ShownPageId(), kPrevEvals);
     SaveShot(host, "13-previous-evaluations");
@@ -112,7 +117,11 @@ TEST_F(WizardDataTest, MakeCopyStoresACopyUnderTheTypedTitleOrNothing)
     }
     QString proposed;
     DialogAnswerer answer;
-    answer.Check([&](QWidget* dialog) { proposed = dialog->findChild<QLineEdit*>()->text(); })
+    answer
+        .Check([&](QWidget* dialog) {
+            proposed = dialog->findChild<QLineEdit*>()->text();
+            SaveDialogShot(dialog, "m11-copy-title");
+        })
         .ClearField()
         .Type(QStringLiteral("Autumn's copy"))
         .Press(QStringLiteral("Save"));
@@ -163,8 +172,12 @@ TEST_F(WizardDataTest, SaveAndCloseAgainstALockedFileKeepsTheInterviewOpen)
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     QString message;
     DialogAnswerer answer(8000);
-    answer.WaitForButton(QStringLiteral("Close This Message"))
-        .Check([&](QWidget* dialog) { message = MessageText(dialog); })
+    answer.Check([](QWidget* dialog) { SaveDialogShot(dialog, "d02-busy"); })
+        .WaitForButton(QStringLiteral("Close This Message"))
+        .Check([&](QWidget* dialog) {
+            message = MessageText(dialog);
+            SaveDialogShot(dialog, "m10-save-failed");
+        })
         .Press(QStringLiteral("Close This Message"));
     host.Press(kSaveAndClose);
     ModuleHost::Settle(100);
@@ -221,7 +234,10 @@ TEST_F(WizardDataTest, AFileThatCannotBeWrittenIsToldAndTheEvaluationStillStored
     DialogAnswerer answer;
     answer.Type(QString::fromStdString(folder.path()) + QStringLiteral("no such folder/review.txt"))
         .Press(QStringLiteral("Save"))
-        .Check([&](QWidget* dialog) { message = MessageText(dialog); })
+        .Check([&](QWidget* dialog) {
+            message = MessageText(dialog);
+            SaveDialogShot(dialog, "m12-unable-to-open");
+        })
         .Press(QStringLiteral("Close this message box"));
     host.Press(kFinishButton);
     EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();

@@ -148,7 +148,12 @@ TEST_F(WizardSheetTest, WeightsAboveHundredPercentAreRefused)
 
     QString message;
     DialogAnswerer answer;
-    answer.Check([&](QWidget* dialog) { message = MessageText(dialog); }).Press(QStringLiteral("Close This Message Box"));
+    answer
+        .Check([&](QWidget* dialog) {
+            message = MessageText(dialog);
+            SaveDialogShot(dialog, "m06-over-hundred");
+        })
+        .Press(QStringLiteral("Close This Message Box"));
     host.Press(kFinishButton);
     EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral(

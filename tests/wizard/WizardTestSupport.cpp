@@ -21,6 +21,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 void TypeInto(QWidget* field, const QString& text)
@@ -100,7 +101,16 @@ void SaveShot(ModuleHost& host, const char* name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    ModuleHost::Settle(400);
+    // A picture of what stays on the screen: the fading of the page left
+    // is over.
+    for (int waited = 0; waited < 5000; waited += 50) {
+        ModuleHost::Settle(50);
+        const QList<QWidget*> children = host.findChildren<QWidget*>();
+        if (std::none_of(children.begin(), children.end(), [](const QWidget* w) {
+                return QByteArray(w->metaObject()->className()) == "CFadeOutWindow";
+            }))
+            break;
+    }
     host.Shot().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
@@ -129,6 +139,7 @@ void JumpTo(ModuleHost& host, const QString& section)
             const QList<QTreeWidgetItem*> items = tree->findItems(section, Qt::MatchExactly | Qt::MatchRecursive);
             ASSERT_EQ(items.size(), 1) << section.toStdString();
             tree->setCurrentItem(items.front());
+            SaveDialogShot(dialog, "d01-jump");
         })
         .Press(QStringLiteral("Jump to Selected Topic"));
     host.Press(Wizard::kJump);
