@@ -1,6 +1,7 @@
 #include "CItemTree.h"
 
 #include "CommandEvent.h"
+#include "ToolkitFonts.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -26,6 +27,7 @@ struct CItemTree::PaintContext {
 
 CItemTree::CItemTree(QWidget* parent) : QAbstractScrollArea(parent), m_metrics(m_font)
 {
+    RegisterToolkitFonts();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

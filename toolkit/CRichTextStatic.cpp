@@ -4,12 +4,15 @@
 #include "MarkupEntities.h"
 #include "NamedColor.h"
 #include "SystemColors.h"
+#include "ToolkitFonts.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QString>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,7 @@ const char* const CRichTextStatic::kDefaultFontBlockEnd = "</font>";
 CRichTextStatic::CRichTextStatic(QWidget* parent)
     : QWidget(parent)
 {
+    RegisterToolkitFonts();
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_linkTimer.setInterval(kLinkTimerPeriod);
     connect(&m_linkTimer, &QTimer::timeout, this, &CRichTextStatic::CheckHover);
@@ -149,6 +153,8 @@ void CRichTextStatic::paintEvent(QPaintEvent*)
     MarkupPainter markup(painter, setup);
     markup.Paint(PreparedText());
     m_hotSpots = markup.hotSpots();
+    m_textBottom = static_cast<int>(std::min<long long>(markup.textBottom(), height()));
+    m_textCut = markup.textCut();
     if (!m_hotSpots.empty() && !m_linkTimer.isActive())
         m_linkTimer.start();
 }

@@ -1,6 +1,7 @@
 #include "CStyledEdit.h"
 
 #include "SystemColors.h"
+#include "ToolkitFonts.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -50,6 +51,7 @@ bool CStyledEdit::event(QEvent* event)
 void CStyledEdit::CreateStyle()
 {
     m_styled = true;
+    RegisterToolkitFonts();
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(MulDiv(kFontPoints, logicalDpiY(), 72));
     tahoma.setWeight(QFont::Normal);

@@ -1,6 +1,7 @@
 #include "ImageItem.h"
 
 #include "ColourMatrix.h"
+#include "ToolkitFonts.h"
 
 #include <QPainter>
 #include <QTextOption>
@@ -9,6 +10,7 @@ const QColor ImageItem::kHighlightColour(121, 223, 73);
 
 QFont ImageItem::CaptionFont()
 {
+    RegisterToolkitFonts();
     // Tahoma 10 points at the 96 dots per inch the panels are laid out for.
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
