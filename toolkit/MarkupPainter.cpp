@@ -3,7 +3,6 @@
 #include "MarkupEntities.h"
 #include "NamedColor.h"
 #include "ToolkitFonts.h"
-#include "ToolkitFonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
