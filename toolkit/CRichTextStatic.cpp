@@ -107,28 +107,28 @@ void CRichTextStatic::SetWindowText(const std::string& text)
     update();
 }
 
-ColorRef CRichTextStatic::SetBackgroundColor(const std::string& colour)
+ColorRef CRichTextStatic::SetBackgroundColor(const std::string& color)
 {
-    return SetBackgroundColor(NamedColor(colour).color());
+    return SetBackgroundColor(NamedColor(color).color());
 }
 
-ColorRef CRichTextStatic::SetBackgroundColor(ColorRef colour)
+ColorRef CRichTextStatic::SetBackgroundColor(ColorRef color)
 {
     const ColorRef previous = m_background;
-    m_background = colour;
+    m_background = color;
     update();
     return previous;
 }
 
-ColorRef CRichTextStatic::SetTextColor(const std::string& colour)
+ColorRef CRichTextStatic::SetTextColor(const std::string& color)
 {
-    return SetTextColor(NamedColor(colour).color());
+    return SetTextColor(NamedColor(color).color());
 }
 
-ColorRef CRichTextStatic::SetTextColor(ColorRef colour)
+ColorRef CRichTextStatic::SetTextColor(ColorRef color)
 {
     const ColorRef previous = m_textColor;
-    m_textColor = colour;
+    m_textColor = color;
     update();
     return previous;
 }

@@ -33,10 +33,10 @@ public:
 
     // Each returns the colour it replaces. The text forms take every colour
     // syntax of NamedColor.
-    virtual ColorRef SetBackgroundColor(const std::string& colour);
-    virtual ColorRef SetBackgroundColor(ColorRef colour);
-    virtual ColorRef SetTextColor(const std::string& colour);
-    virtual ColorRef SetTextColor(ColorRef colour);
+    virtual ColorRef SetBackgroundColor(const std::string& color);
+    virtual ColorRef SetBackgroundColor(ColorRef color);
+    virtual ColorRef SetTextColor(const std::string& color);
+    virtual ColorRef SetTextColor(ColorRef color);
 
     // The control's own text, as a dialog gives it: until a set-text operation
     // is called it is drawn inside the default font block.

@@ -58,10 +58,10 @@ void CStyledEdit::CreateStyle()
     tahoma.setItalic(false);
     setFont(tahoma);
     m_normalText = kTLTextColor;
-    ApplyColours();
+    ApplyColors();
 }
 
-void CStyledEdit::ApplyColours()
+void CStyledEdit::ApplyColors()
 {
     QPalette p = palette();
     const bool focused = hasFocus();
@@ -76,14 +76,14 @@ void CStyledEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     if (m_styled)
-        ApplyColours();
+        ApplyColors();
 }
 
 void CStyledEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     if (m_styled)
-        ApplyColours();
+        ApplyColors();
 }
 
 void CStyledEdit::SetTooltipText(const std::string& text, bool activate)

@@ -36,7 +36,7 @@ protected:
 
 private:
     void CreateStyle();
-    void ApplyColours();
+    void ApplyColors();
 
     bool m_styled = false;
     bool m_editable = true;

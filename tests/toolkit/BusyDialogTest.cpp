@@ -55,7 +55,7 @@ TEST(BusyDialog, LaysOutTheHeaderOverTheAnimationOnTheMessageBackground)
     EXPECT_EQ(dialog.size(), QSize(448, 188));
     EXPECT_EQ(dialog.AnimatedPicture()->geometry(), QRect(72, 66, 264, 108));
     EXPECT_EQ(dialog.HeaderPicture()->geometry(), QRect(64, 0, 320, 80));
-    EXPECT_EQ(dialog.BackgroundColour(), QColor(165, 195, 210));
+    EXPECT_EQ(dialog.BackgroundColor(), QColor(165, 195, 210));
 
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
