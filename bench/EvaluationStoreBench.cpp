@@ -1,5 +1,7 @@
 // Storing and loading one evaluation in databases of 100, 1,000 and 10,000
-// stored evaluations, beside a raw SQLite write of the same rows.
+// stored evaluations, beside a raw SQLite write and read of the same rows.
+// Opening an evaluation must not take longer as the database grows; reading
+// the goal and attribute libraries, which hold every row, is measured apart.
 #include "BenchSupport.h"
 
 #include "EvaluationRecordSet.h"
@@ -254,12 +256,75 @@ void BM_LoadEvaluation(benchmark::State& state)
         const double cpuStart = CpuMs();
         EvaluationRecordSet evaluation;
         evaluation.LoadEvaluation(stored.evaluationId);
-        benchmark::DoNotOptimize(evaluation.goalLibrary.count());
+        benchmark::DoNotOptimize(evaluation.responsibilities.count());
         cpu += CpuMs() - cpuStart;
         total += Clock::now() - start;
     }
     db.restore();
     Record(state, "load", total, cpu);
+}
+
+// What the tree pages ask for on first use: every goal and attribute row.
+void BM_LoadLibraries(benchmark::State& state)
+{
+    const StockedDatabase& db = StockedDatabase::ofSize(static_cast<int>(state.range(0)));
+    Clock::duration total{};
+    double cpu = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const double cpuStart = CpuMs();
+        EvaluationRecordSet evaluation;
+        benchmark::DoNotOptimize(evaluation.GoalLibrary().count());
+        cpu += CpuMs() - cpuStart;
+        total += Clock::now() - start;
+    }
+    Record(state, "libraries", total, cpu);
+}
+
+// The rows of one evaluation read straight: open, the evaluation row and the
+// two joins as prepared statements, every column as text, close.
+void BM_RawSqliteLoad(benchmark::State& state)
+{
+    const StockedDatabase& db = StockedDatabase::ofSize(static_cast<int>(state.range(0)));
+    db.restore();
+    EvaluationRecordSet stored = NewEvaluation();
+    stored.StoreEvaluation();
+    const char* const queries[] = {
+        "SELECT EvalID, PersonID, Title, JobTitle, ReportsTo, EvaluatedBy, Comments, EvalDate, EvalFrom, EvalTo "
+        "FROM Evaluation WHERE EvalID = ?",
+        "SELECT PersonID, FirstName, MiddleName, LastName FROM Person WHERE PersonID = ?",
+        "SELECT g.GoalID, g.Title, g.GoalDesc, g.SuccessDesc, x.Weight, x.NextPeriod, x.ResultsDesc, "
+        "x.PerformanceRating FROM EvalGoalXref x INNER JOIN EvaluationGoal g ON x.GoalID = g.GoalID "
+        "WHERE x.EvalID = ?",
+        "SELECT a.AttributeID, a.Title, a.AttDesc, a.IsWeakness, x.Plans FROM EvalAttributeXref x "
+        "INNER JOIN Attribute a ON x.AttributeID = a.AttributeID WHERE x.EvalID = ?",
+    };
+    Clock::duration total{};
+    double cpu = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const double cpuStart = CpuMs();
+        {
+            Sqlite raw(db.path(), false);
+            std::vector<std::string> values;
+            for (const char* query : queries) {
+                sqlite3_stmt* stmt = raw.prepare(query);
+                const std::string& key = query == queries[1] ? kPersonId : stored.evaluationId;
+                sqlite3_bind_text(stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+                while (sqlite3_step(stmt) == SQLITE_ROW)
+                    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                        const unsigned char* text = sqlite3_column_text(stmt, c);
+                        values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+                    }
+                sqlite3_finalize(stmt);
+            }
+            benchmark::DoNotOptimize(values.data());
+        }
+        cpu += CpuMs() - cpuStart;
+        total += Clock::now() - start;
+    }
+    db.restore();
+    Record(state, "raw load", total, cpu);
 }
 
 // The same rows written straight: open, one transaction, prepared inserts, close.
@@ -297,18 +362,31 @@ void BM_Summary(benchmark::State& state)
     std::ostream& out = BenchReportStream();
     char line[300];
     out << "\nsummary: mean per call in ms, wall clock (processor time in brackets)\n";
-    std::snprintf(line, sizeof line, "%-12s %20s %20s %16s %14s %22s\n", "evaluations", "store", "raw baseline",
-                  "store/raw", "store vs 100", "load");
+    std::snprintf(line, sizeof line, "%-12s %20s %20s %16s %14s\n", "evaluations", "store", "raw baseline",
+                  "store/raw", "store vs 100");
     out << line;
     auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     auto& m = Means();
     for (int n : {100, 1000, 10000}) {
         const std::string key = "/" + std::to_string(n);
-        const double store = m["store" + key], raw = m["raw" + key], load = m["load" + key];
-        const double storeCpu = m["cpu store" + key], rawCpu = m["cpu raw" + key], loadCpu = m["cpu load" + key];
-        std::snprintf(line, sizeof line, "%-12d %9.2f (%7.2f) %9.2f (%7.2f) %6.2f (%6.2f) %6.2f (%5.2f) %9.2f (%9.2f)\n",
-                      n, store, storeCpu, raw, rawCpu, ratio(store, raw), ratio(storeCpu, rawCpu),
-                      ratio(store, m["store/100"]), ratio(storeCpu, m["cpu store/100"]), load, loadCpu);
+        const double store = m["store" + key], raw = m["raw" + key];
+        const double storeCpu = m["cpu store" + key], rawCpu = m["cpu raw" + key];
+        std::snprintf(line, sizeof line, "%-12d %9.2f (%7.2f) %9.2f (%7.2f) %6.2f (%6.2f) %6.2f (%5.2f)\n", n, store,
+                      storeCpu, raw, rawCpu, ratio(store, raw), ratio(storeCpu, rawCpu), ratio(store, m["store/100"]),
+                      ratio(storeCpu, m["cpu store/100"]));
+        out << line;
+    }
+    std::snprintf(line, sizeof line, "%-12s %20s %20s %16s %14s %22s\n", "evaluations", "load", "raw baseline",
+                  "load/raw", "load vs 100", "libraries");
+    out << line;
+    for (int n : {100, 1000, 10000}) {
+        const std::string key = "/" + std::to_string(n);
+        const double load = m["load" + key], raw = m["raw load" + key], libraries = m["libraries" + key];
+        const double loadCpu = m["cpu load" + key], rawCpu = m["cpu raw load" + key];
+        std::snprintf(line, sizeof line, "%-12d %9.3f (%7.3f) %9.3f (%7.3f) %6.2f (%6.2f) %6.2f (%5.2f) %9.2f (%9.2f)\n",
+                      n, load, loadCpu, raw, rawCpu, ratio(load, raw), ratio(loadCpu, rawCpu),
+                      ratio(load, m["load/100"]), ratio(loadCpu, m["cpu load/100"]), libraries,
+                      m["cpu libraries" + key]);
         out << line;
     }
 }
@@ -318,6 +396,8 @@ void BM_Summary(benchmark::State& state)
 BENCHMARK(BM_StoreEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_RawSqliteStore)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_LoadEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteLoad)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLibraries)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Summary)->Iterations(1);
 
 int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -50,7 +50,7 @@ void Fill(CItemTree& tree)
 {
     tree.resize(kClient);
     tree.SetFont(12, false, false, QStringLiteral("Tahoma"));
-    tree.SetTextColour(QColor(0, 64, 128));
+    tree.SetTextColor(QColor(0, 64, 128));
     for (int i = kParents - 1; i >= 0; --i) {
         ItemTreeNode* parent = tree.InsertNode(CItemTree::RootMarker(), ParentText(i), QColor(), true, false);
         parent->expanded = true;

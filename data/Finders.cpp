@@ -48,7 +48,8 @@ bool FindPersons(CDbConnection& connection, CBizObjectCollection<CPerson>& perso
     return true;
 }
 
-bool LoadEvaluationGoals(CDbConnection& connection, std::list<EvalGoalRow>& rows, std::string evalId)
+bool LoadEvaluationGoals(CDbConnection& connection, std::list<EvalGoalRow>& rows, std::string evalId,
+                         LineBreaks lineBreaks)
 {
     CResultTable table = RunStatement(
         connection, "SELECT g.GoalID, g.Title, g.GoalDesc, g.SuccessDesc,  x.Weight, x.NextPeriod, x.ResultsDesc, "
@@ -57,20 +58,21 @@ bool LoadEvaluationGoals(CDbConnection& connection, std::list<EvalGoalRow>& rows
                         EscapeSqlText(evalId) + "' ");
     ForEachRow(table, [&](CResultTable& row) {
         EvalGoalRow goal;
-        goal.GoalID = row.getValue(1);
-        goal.Title = row.getValue(2);
-        goal.GoalDesc = row.getValue(3);
-        goal.SuccessDesc = row.getValue(4);
+        goal.GoalID = row.getValue(1, lineBreaks);
+        goal.Title = row.getValue(2, lineBreaks);
+        goal.GoalDesc = row.getValue(3, lineBreaks);
+        goal.SuccessDesc = row.getValue(4, lineBreaks);
         goal.Weight = TextToInt(row.getValue(5));
         goal.NextPeriod = row.getValue(6) == "1";
-        goal.ResultsDesc = row.getValue(7);
+        goal.ResultsDesc = row.getValue(7, lineBreaks);
         goal.PerformanceRating = TextToInt(row.getValue(8));
         rows.push_back(std::move(goal));
     });
     return true;
 }
 
-bool LoadEvaluationAttributes(CDbConnection& connection, std::list<EvalAttributeRow>& rows, std::string evalId)
+bool LoadEvaluationAttributes(CDbConnection& connection, std::list<EvalAttributeRow>& rows, std::string evalId,
+                              LineBreaks lineBreaks)
 {
     CResultTable table =
         RunStatement(connection, "SELECT a.AttributeID, a.Title, a.AttDesc, a.IsWeakness, x.Plans FROM "
@@ -79,11 +81,11 @@ bool LoadEvaluationAttributes(CDbConnection& connection, std::list<EvalAttribute
                                      EscapeSqlText(evalId) + "' ");
     ForEachRow(table, [&](CResultTable& row) {
         EvalAttributeRow attribute;
-        attribute.AttributeID = row.getValue(1);
-        attribute.Title = row.getValue(2);
-        attribute.AttDesc = row.getValue(3);
+        attribute.AttributeID = row.getValue(1, lineBreaks);
+        attribute.Title = row.getValue(2, lineBreaks);
+        attribute.AttDesc = row.getValue(3, lineBreaks);
         attribute.IsWeakness = row.getValue(4) == "1";
-        attribute.Plans = row.getValue(5);
+        attribute.Plans = row.getValue(5, lineBreaks);
         rows.push_back(std::move(attribute));
     });
     return true;

@@ -2,6 +2,7 @@
 
 #include "BizObjectCollection.h"
 #include "RecordClasses.h"
+#include "ResultTable.h"
 
 #include <list>
 #include <string>
@@ -35,8 +36,12 @@ struct EvalAttributeRow {
 bool FindPersons(CDbConnection& connection, CBizObjectCollection<CPerson>& persons, std::string firstName,
                  std::string lastName, std::string personId);
 
-bool LoadEvaluationGoals(CDbConnection& connection, std::list<EvalGoalRow>& rows, std::string evalId);
-bool LoadEvaluationAttributes(CDbConnection& connection, std::list<EvalAttributeRow>& rows, std::string evalId);
+// The texts come back with CR LF line breaks, or as stored for a reader that
+// writes them back.
+bool LoadEvaluationGoals(CDbConnection& connection, std::list<EvalGoalRow>& rows, std::string evalId,
+                         LineBreaks lineBreaks = LineBreaks::CrLf);
+bool LoadEvaluationAttributes(CDbConnection& connection, std::list<EvalAttributeRow>& rows, std::string evalId,
+                              LineBreaks lineBreaks = LineBreaks::CrLf);
 
 // Fills the record with the user's resume point of that wizard and item; with
 // none, empties it and returns false.

@@ -37,7 +37,7 @@ std::int32_t CResultTable::moveNext()
     return m_cursor >= m_rows.size() ? DB_S_ENDOFROWSET : 0;
 }
 
-std::string CResultTable::getValue(int column) const
+std::string CResultTable::getValue(int column, LineBreaks lineBreaks) const
 {
     if (column > m_columnCount || column < 1 || m_cursor >= m_rows.size())
         return std::string();
@@ -45,7 +45,8 @@ std::string CResultTable::getValue(int column) const
     if (static_cast<size_t>(column) > row.size())
         return std::string();
     std::string value = row[static_cast<size_t>(column) - 1];
-    ConvertLineBreaks(value, true);
+    if (lineBreaks == LineBreaks::CrLf)
+        ConvertLineBreaks(value, true);
     return value;
 }
 

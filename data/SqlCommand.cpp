@@ -27,11 +27,11 @@ CResultTable RunStatement(CDbConnection& connection, const std::string& sql)
     return result;
 }
 
-std::vector<std::string> RowValues(const CResultTable& row, int count)
+std::vector<std::string> RowValues(const CResultTable& row, int count, LineBreaks lineBreaks)
 {
     std::vector<std::string> values;
     values.reserve(static_cast<size_t>(count));
     for (int column = 1; column <= count; ++column)
-        values.push_back(row.getValue(column));
+        values.push_back(row.getValue(column, lineBreaks));
     return values;
 }

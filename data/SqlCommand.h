@@ -36,7 +36,7 @@ private:
 CResultTable RunStatement(CDbConnection& connection, const std::string& sql);
 
 // Columns 1 to count of the current row, in order.
-std::vector<std::string> RowValues(const CResultTable& row, int count);
+std::vector<std::string> RowValues(const CResultTable& row, int count, LineBreaks lineBreaks = LineBreaks::CrLf);
 
 // The one loop every reader of query results uses.
 template <typename RowReader>

@@ -41,9 +41,12 @@ QDateTime ParseEvaluationDate(const std::string& text, const QLocale& locale)
     return QDateTime(date, QTime(0, 0));
 }
 
-std::string DateTextToStore(const QDateTime& date, const std::string& unreadText)
+std::string DateTextToStore(const QDateTime& date, const std::string& storedText)
 {
-    if (!date.isValid() && !unreadText.empty())
-        return unreadText;
+    if (storedText.empty())
+        return FormatEvaluationDate(date);
+    const QDateTime stored = ParseEvaluationDate(storedText);
+    if (date.isValid() ? stored.isValid() && stored.date() == date.date() : !stored.isValid())
+        return storedText;
     return FormatEvaluationDate(date);
 }

@@ -17,6 +17,8 @@ QDateTime ParseEvaluationDate(const std::string& text, const QLocale& locale = Q
 // The locale's short date pattern with every year field widened to four digits.
 QString EvaluationDatePattern(const QLocale& locale);
 
-// What a date is stored as: its text, or, while it is invalid, the stored
-// text it could not be read from (when there was one).
-std::string DateTextToStore(const QDateTime& date, const std::string& unreadText);
+// What a date is stored as, given the text it was read from (empty for a
+// date never stored): that text while it still reads as the same day, or
+// while the date is invalid because the text could not be read; otherwise
+// the date's own text.
+std::string DateTextToStore(const QDateTime& date, const std::string& storedText);

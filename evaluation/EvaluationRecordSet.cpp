@@ -92,22 +92,27 @@ void EvaluationRecordSet::reset()
 
 bool EvaluationRecordSet::LoadEvaluation(const std::string& id)
 {
-    reset();
-    evaluationId = id;
     CDbConnection connection;
     connection.connect();
+    return LoadEvaluation(connection, id);
+}
+
+bool EvaluationRecordSet::LoadEvaluation(CDbConnection& connection, const std::string& id)
+{
+    reset();
+    evaluationId = id;
     if (!id.empty()) {
         loadEvaluationRow(connection, id);
         loadEntries(connection, id);
     }
-    loadLibraries(connection);
     return true;
 }
 
 void EvaluationRecordSet::loadEvaluationRow(CDbConnection& connection, const std::string& id)
 {
     CBizObjectCollection<CEvaluation> rows;
-    LoadRecordsWhere(connection, rows, "EvalID = " + Quoted(id));
+    // Every text as stored, so that storing it again writes the same bytes.
+    LoadRecordsWhere(connection, rows, "EvalID = " + Quoted(id), LineBreaks::AsStored);
     const CEvaluation* row = nullptr;
     for (const CEvaluation* candidate : rows)
         if (candidate->getEvalID() == id) {
@@ -117,12 +122,12 @@ void EvaluationRecordSet::loadEvaluationRow(CDbConnection& connection, const std
     if (!row)
         return;
 
-    title = TextFromDatabase(row->getTitle());
-    jobTitle = TextFromDatabase(row->getJobTitle());
-    personId = TextFromDatabase(row->getPersonID());
-    reportsTo = TextFromDatabase(row->getReportsTo());
-    preparedBy = TextFromDatabase(row->getEvaluatedBy());
-    comments = TextFromDatabase(row->getComments());
+    title = row->getTitle();
+    jobTitle = row->getJobTitle();
+    personId = row->getPersonID();
+    reportsTo = row->getReportsTo();
+    preparedBy = row->getEvaluatedBy();
+    comments = row->getComments();
 
     // An empty identifier would make the finder return every person.
     CBizObjectCollection<CPerson> persons;
@@ -137,73 +142,102 @@ void EvaluationRecordSet::loadEvaluationRow(CDbConnection& connection, const std
                                       TextFromDatabase(person->getLastName()), false);
     }
 
-    auto read = [](const std::string& stored, QDateTime& date, std::string& unread) {
+    auto read = [](const std::string& stored, QDateTime& date, std::string& storedText) {
         date = ParseEvaluationDate(stored);
-        unread = date.isValid() ? std::string() : TextFromDatabase(stored);
+        storedText = stored;
     };
-    read(row->getEvalDate(), evaluationDate, m_unreadDates.evaluationDate);
-    read(row->getEvalFrom(), periodFrom, m_unreadDates.periodFrom);
-    read(row->getEvalTo(), periodTo, m_unreadDates.periodTo);
+    read(row->getEvalDate(), evaluationDate, m_storedDates.evaluationDate);
+    read(row->getEvalFrom(), periodFrom, m_storedDates.periodFrom);
+    read(row->getEvalTo(), periodTo, m_storedDates.periodTo);
 }
 
 void EvaluationRecordSet::loadEntries(CDbConnection& connection, const std::string& id)
 {
     std::list<EvalGoalRow> goalRows;
-    LoadEvaluationGoals(connection, goalRows, id);
+    LoadEvaluationGoals(connection, goalRows, id, LineBreaks::AsStored);
     for (const EvalGoalRow& row : goalRows) {
         GoalEntry entry(row.GoalID);
-        entry.title = TextFromDatabase(row.Title);
-        entry.description = TextFromDatabase(row.GoalDesc);
+        entry.title = row.Title;
+        entry.description = row.GoalDesc;
         entry.setWeight(row.Weight);
         entry.nextPeriod = row.NextPeriod;
         entry.isNew = false;
         if (row.NextPeriod) {
-            entry.successDescription = TextFromDatabase(row.SuccessDesc);
+            entry.successDescription = row.SuccessDesc;
             goals.append(std::move(entry));
         } else {
             entry.setRating(row.PerformanceRating);
-            entry.results = TextFromDatabase(row.ResultsDesc);
+            entry.results = row.ResultsDesc;
             responsibilities.append(std::move(entry));
         }
     }
 
     std::list<EvalAttributeRow> attributeRows;
-    LoadEvaluationAttributes(connection, attributeRows, id);
+    LoadEvaluationAttributes(connection, attributeRows, id, LineBreaks::AsStored);
     for (const EvalAttributeRow& row : attributeRows) {
         AttributeEntry entry(row.AttributeID);
-        entry.title = TextFromDatabase(row.Title);
-        entry.description = TextFromDatabase(row.AttDesc);
-        entry.plans = TextFromDatabase(row.Plans);
+        entry.title = row.Title;
+        entry.description = row.AttDesc;
+        entry.plans = row.Plans;
         entry.isWeakness = row.IsWeakness;
         entry.isNew = false;
         (row.IsWeakness ? weaknesses : strengths).append(std::move(entry));
     }
 }
 
-void EvaluationRecordSet::loadLibraries(CDbConnection& connection)
+EntryList<GoalEntry>& EvaluationRecordSet::GoalLibrary()
 {
+    if (!m_librariesLoaded)
+        LoadLibraries();
+    return m_goalLibrary;
+}
+
+EntryList<AttributeEntry>& EvaluationRecordSet::AttributeLibrary()
+{
+    if (!m_librariesLoaded)
+        LoadLibraries();
+    return m_attributeLibrary;
+}
+
+void EvaluationRecordSet::LoadLibraries()
+{
+    CDbConnection connection;
+    connection.connect();
+    LoadLibraries(connection);
+}
+
+void EvaluationRecordSet::LoadLibraries(CDbConnection& connection)
+{
+    // A library entry chosen into an evaluation is stored with its texts, so
+    // they are read as stored, like the evaluation's own.
+    EntryList<GoalEntry> goalLibrary;
     CBizObjectCollection<CEvaluationGoal> goalRows;
-    LoadTable(connection, goalRows);
+    LoadRecordsWhere(connection, goalRows, "", LineBreaks::AsStored);
     for (const CEvaluationGoal* row : goalRows) {
         GoalEntry entry(row->getGoalID());
-        entry.title = TextFromDatabase(row->getTitle());
-        entry.description = TextFromDatabase(row->getGoalDesc());
-        entry.successDescription = TextFromDatabase(row->getSuccessDesc());
+        entry.title = row->getTitle();
+        entry.description = row->getGoalDesc();
+        entry.successDescription = row->getSuccessDesc();
         entry.setWeight(0);
         entry.isNew = false;
         goalLibrary.append(std::move(entry));
     }
 
+    EntryList<AttributeEntry> attributeLibrary;
     CBizObjectCollection<CAttribute> attributeRows;
-    LoadTable(connection, attributeRows);
+    LoadRecordsWhere(connection, attributeRows, "", LineBreaks::AsStored);
     for (const CAttribute* row : attributeRows) {
         AttributeEntry entry(row->getAttributeID());
-        entry.title = TextFromDatabase(row->getTitle());
-        entry.description = TextFromDatabase(row->getAttDesc());
+        entry.title = row->getTitle();
+        entry.description = row->getAttDesc();
         entry.isWeakness = row->getIsWeakness() == "1";
         entry.isNew = false;
         attributeLibrary.append(std::move(entry));
     }
+
+    m_goalLibrary = std::move(goalLibrary);
+    m_attributeLibrary = std::move(attributeLibrary);
+    m_librariesLoaded = true;
 }
 
 bool EvaluationRecordSet::StoreEvaluation()
@@ -226,12 +260,12 @@ bool EvaluationRecordSet::StoreEvaluation(CDbConnection& connection)
 void EvaluationRecordSet::storeEvaluationRow(CDbConnection& connection)
 {
     CBizObjectCollection<CEvaluation> rows;
-    LoadRecordsWhere(connection, rows, "EvalID = " + Quoted(evaluationId));
+    LoadRecordsWhere(connection, rows, "EvalID = " + Quoted(evaluationId), LineBreaks::AsStored);
     RowsById<CEvaluation> byId(rows, &CEvaluation::getEvalID);
 
-    const std::string date = DateTextToStore(evaluationDate, m_unreadDates.evaluationDate);
-    const std::string from = DateTextToStore(periodFrom, m_unreadDates.periodFrom);
-    const std::string to = DateTextToStore(periodTo, m_unreadDates.periodTo);
+    const std::string date = DateTextToStore(evaluationDate, m_storedDates.evaluationDate);
+    const std::string from = DateTextToStore(periodFrom, m_storedDates.periodFrom);
+    const std::string to = DateTextToStore(periodTo, m_storedDates.periodTo);
 
     if (CEvaluation* row = byId.find(evaluationId)) {
         RowsById<CEvaluation>::update(row, [&](CEvaluation& r) {
@@ -261,7 +295,7 @@ void EvaluationRecordSet::storeGoals(CDbConnection& connection)
     CBizObjectCollection<CEvaluationGoal> goalRows;
     const std::string condition = IdentifierCondition("GoalID", responsibilities, goals);
     if (!condition.empty())
-        LoadRecordsWhere(connection, goalRows, condition);
+        LoadRecordsWhere(connection, goalRows, condition, LineBreaks::AsStored);
     RowsById<CEvaluationGoal> byId(goalRows, &CEvaluationGoal::getGoalID);
     CBizObjectCollection<CEvalGoalXref> links;
 
@@ -300,7 +334,7 @@ void EvaluationRecordSet::storeAttributes(CDbConnection& connection)
     CBizObjectCollection<CAttribute> attributeRows;
     const std::string condition = IdentifierCondition("AttributeID", strengths, weaknesses);
     if (!condition.empty())
-        LoadRecordsWhere(connection, attributeRows, condition);
+        LoadRecordsWhere(connection, attributeRows, condition, LineBreaks::AsStored);
     RowsById<CAttribute> byId(attributeRows, &CAttribute::getAttributeID);
     CBizObjectCollection<CEvalAttributeXref> links;
 
@@ -330,8 +364,15 @@ void EvaluationRecordSet::storeAttributes(CDbConnection& connection)
 
 void EvaluationRecordSet::CopyFromEvaluation(const std::string& otherId)
 {
+    CDbConnection connection;
+    connection.connect();
+    CopyFromEvaluation(connection, otherId);
+}
+
+void EvaluationRecordSet::CopyFromEvaluation(CDbConnection& connection, const std::string& otherId)
+{
     EvaluationRecordSet other;
-    other.LoadEvaluation(otherId);
+    other.LoadEvaluation(connection, otherId);
 
     personId = other.personId;
     personName = other.personName;
@@ -342,7 +383,7 @@ void EvaluationRecordSet::CopyFromEvaluation(const std::string& otherId)
     evaluationDate = other.evaluationDate;
     periodFrom = other.periodFrom;
     periodTo = other.periodTo;
-    m_unreadDates = other.m_unreadDates;
+    m_storedDates = other.m_storedDates;
     goalsMode = false;
     weaknessesMode = false;
 

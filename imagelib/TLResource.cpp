@@ -1,7 +1,7 @@
 // The image library: every picture compiled into it, each with a pressed
 // (darkened) and a disabled (grey) copy. The pictures belong to the library
 // and live as long as the process.
-#include "ColourMatrix.h"
+#include "ColorMatrix.h"
 
 #include <QDirIterator>
 #include <QHash>

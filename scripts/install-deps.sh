@@ -9,7 +9,7 @@ packages=(
   qt6-svg-dev tango-icon-theme
   libsqlite3-dev sqlite3
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-wine
   xvfb xauth
   poppler-utils
 )

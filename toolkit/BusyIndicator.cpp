@@ -14,18 +14,20 @@ BusyIndicator::~BusyIndicator()
 {
     if (m_running)
         Stop();
+    delete m_dialog.data();
 }
 
 void BusyIndicator::Start(QWidget* parent)
 {
-    if (m_running)
+    if (IsRunning())
         return;
     m_parent = parent;
-    m_dialog = std::make_unique<CTLBusyDlg>(parent);
+    delete m_dialog.data(); // the last run's, closed
+    CTLBusyDlg* dialog = new CTLBusyDlg(parent);
+    m_dialog = dialog;
     m_running = false;
     m_wanted = true;
 
-    CTLBusyDlg* dialog = m_dialog.get();
     QObject::connect(dialog, &QDialog::finished, dialog, [this] { m_running = false; });
     dialog->setWindowModality(Qt::ApplicationModal);
     m_running = true;
@@ -36,7 +38,7 @@ void BusyIndicator::Start(QWidget* parent)
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();
-    while (m_running && clock.elapsed() < kStartTimeoutMs) {
+    while (IsRunning() && clock.elapsed() < kStartTimeoutMs) {
         QWindow* window = m_dialog->windowHandle();
         if (window && window->isExposed())
             break;
@@ -49,7 +51,7 @@ void BusyIndicator::Start(QWidget* parent)
 void BusyIndicator::Stop()
 {
     if (m_dialog && m_dialog->isVisible())
-        SendCommand(m_dialog.get(), 1, 0);
+        SendCommand(m_dialog.data(), 1, 0);
     m_wanted = false;
     m_running = false;
 }

@@ -37,8 +37,8 @@ public:
     bool IsPlaying() const { return m_playing; }
     bool HasAnimationThread() const { return m_thread.joinable(); }
     QSize PictureSize() const { return m_data.size; }
-    QColor BackgroundColour() const { return m_background; }
-    void SetBackgroundColour(const QColor& colour) { m_background = colour; }
+    QColor BackgroundColor() const { return m_background; }
+    void SetBackgroundColor(const QColor& color) { m_background = color; }
     const std::vector<AnimationFrame>& Frames() const { return m_data.frames; }
     int FramesShown() const { return m_framesShown; }
     // A copy of the off-screen surface as it is now.

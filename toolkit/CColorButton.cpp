@@ -60,11 +60,11 @@ bool CColorButton::Create(const std::string& caption, unsigned style, const QRec
     return true;
 }
 
-int CColorButton::SetColor(int index, ColorRef colour, bool repaint)
+int CColorButton::SetColor(int index, ColorRef color, bool repaint)
 {
     if (index < 0 || index >= kColorCount)
         return kInvalidIndex;
-    m_colors[index] = colour;
+    m_colors[index] = color;
     if (repaint)
         update();
     return kOk;
@@ -206,8 +206,8 @@ void CColorButton::paintEvent(QPaintEvent*)
             p.setPen(ToQColor(shadow));
             p.drawText(block, flags, caption);
         } else {
-            const ColorRef colour = hot ? m_colors[CaptionHot] : focused ? m_colors[CaptionFocused] : m_colors[CaptionNormal];
-            p.setPen(ToQColor(colour));
+            const ColorRef color = hot ? m_colors[CaptionHot] : focused ? m_colors[CaptionFocused] : m_colors[CaptionNormal];
+            p.setPen(ToQColor(color));
             p.drawText(block, flags, caption);
         }
     }

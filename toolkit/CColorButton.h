@@ -39,7 +39,7 @@ public:
 
     bool Create(const std::string& caption, unsigned style, const QRect& rect, QWidget* parent, int id);
 
-    int SetColor(int index, ColorRef colour, bool repaint = true);
+    int SetColor(int index, ColorRef color, bool repaint = true);
     ColorRef GetColor(int index) const;
     int SetFlat(bool flat, bool repaint = true);
     bool IsFlat() const { return m_flat; }

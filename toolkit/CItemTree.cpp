@@ -1,6 +1,7 @@
 #include "CItemTree.h"
 
 #include "CommandEvent.h"
+#include "ToolkitFonts.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,7 +9,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-const QColor CItemTree::kSelectionColour(133, 163, 188);
+const QColor CItemTree::kSelectionColor(133, 163, 188);
 
 namespace {
 
@@ -26,6 +27,7 @@ struct CItemTree::PaintContext {
 
 CItemTree::CItemTree(QWidget* parent) : QAbstractScrollArea(parent), m_metrics(m_font)
 {
+    RegisterToolkitFonts();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,21 +68,21 @@ void CItemTree::SetFont(int pointSize, bool bold, bool italic, const QString& fa
     viewport()->update();
 }
 
-void CItemTree::SetTextColour(const QColor& colour)
+void CItemTree::SetTextColor(const QColor& color)
 {
-    m_textColour = colour;
+    m_textColor = color;
     viewport()->update();
 }
 
-ItemTreeNode* CItemTree::InsertNode(ItemTreeNode* parent, const std::string& text, const QColor& colour,
-                                    bool useTreeColour, bool redraw)
+ItemTreeNode* CItemTree::InsertNode(ItemTreeNode* parent, const std::string& text, const QColor& color,
+                                    bool useTreeColor, bool redraw)
 {
     if (!parent || parent == RootMarker())
         parent = &m_root;
     auto* node = new ItemTreeNode;
     node->text = text;
-    node->colour = colour;
-    node->useTreeColour = useTreeColour;
+    node->color = color;
+    node->useTreeColor = useTreeColor;
     node->parent = parent;
     node->nextSibling = parent->firstChild;
     parent->firstChild = node;
@@ -143,7 +145,7 @@ int CItemTree::LayOutAndDraw(ItemTreeNode* first, int x, int y, PaintContext& co
         node->m_y = y;
         node->m_drawn = true;
         const int rows = static_cast<int>(node->m_lines.size());
-        const QColor colour = node->useTreeColour ? m_textColour : node->colour;
+        const QColor color = node->useTreeColor ? m_textColor : node->color;
         const int textX = x + kTextOffset;
         for (int row = 0; row < rows; ++row) {
             const int rowTop = y + row * m_lineHeight;
@@ -154,10 +156,10 @@ int CItemTree::LayOutAndDraw(ItemTreeNode* first, int x, int y, PaintContext& co
                 const int textHeight = m_metrics.height();
                 const QRect band(textX, rowTop + (m_lineHeight - textHeight - 2) / 2,
                                  node->m_lineWidths[static_cast<std::size_t>(row)], textHeight + 2);
-                painter.fillRect(band, kSelectionColour);
+                painter.fillRect(band, kSelectionColor);
                 painter.setPen(Qt::white);
             } else {
-                painter.setPen(colour);
+                painter.setPen(color);
             }
             painter.drawText(QPoint(textX, rowTop + context.ascentOffset), line);
         }
@@ -184,17 +186,17 @@ void CItemTree::DrawLinesAndBoxes(ItemTreeNode* first, PaintContext& context)
             const int parentTop = node->parent->m_y;
             if (m >= 0 && parentTop < clientHeight) {
                 if (m < clientHeight)
-                    painter.fillRect(QRect(x - 22, m, 17, 1), m_lineColour);
-                painter.fillRect(QRect(QPoint(x - 22, parentTop), QPoint(x - 22, m)), m_lineColour);
+                    painter.fillRect(QRect(x - 22, m, 17, 1), m_lineColor);
+                painter.fillRect(QRect(QPoint(x - 22, parentTop), QPoint(x - 22, m)), m_lineColor);
             }
         }
         if (m + 5 < 0 || m - 5 >= clientHeight)
             continue;
-        painter.fillRect(QRect(x - 8, m - 4, 9, 9), m_lineColour);
+        painter.fillRect(QRect(x - 8, m - 4, 9, 9), m_lineColor);
         painter.fillRect(QRect(x - 7, m - 3, 7, 7), Qt::white);
-        painter.fillRect(QRect(x - 6, m, 5, 1), m_lineColour);
+        painter.fillRect(QRect(x - 6, m, 5, 1), m_lineColor);
         if (node->HasChildren())
-            painter.fillRect(QRect(x - 4, m - 2, 1, 5), m_lineColour);
+            painter.fillRect(QRect(x - 4, m - 2, 1, 5), m_lineColor);
     }
 }
 

@@ -19,7 +19,7 @@ class CItemTree : public QAbstractScrollArea
 {
     Q_OBJECT
 public:
-    static const QColor kSelectionColour;
+    static const QColor kSelectionColor;
     static constexpr int kIndent = 16;
     static constexpr int kTopMargin = 4;
     static constexpr int kTextOffset = 4;
@@ -32,13 +32,13 @@ public:
 
     bool Create(const QString& windowText, const QRect& rect, QWidget* parent, int id);
     void SetFont(int pointSize, bool bold, bool italic, const QString& faceName);
-    void SetTextColour(const QColor& colour);
+    void SetTextColor(const QColor& color);
     void SetNotificationId(int id) { m_notificationId = id; }
     void SetNotificationTarget(QWidget* target) { m_notificationTarget = target; }
 
     // Makes a node and puts it first among the parent's children.
-    ItemTreeNode* InsertNode(ItemTreeNode* parent, const std::string& text, const QColor& colour = QColor(),
-                             bool useTreeColour = true, bool redraw = true);
+    ItemTreeNode* InsertNode(ItemTreeNode* parent, const std::string& text, const QColor& color = QColor(),
+                             bool useTreeColor = true, bool redraw = true);
     ItemTreeNode* SelectedNode() const { return m_selected; }
     ItemTreeNode* LastClickedNode() const { return m_lastClicked; }
     ItemTreeNode* Root() { return &m_root; }
@@ -46,7 +46,7 @@ public:
     int Id() const { return m_id; }
     int LineHeight() const { return m_lineHeight; }
     int ContentHeight() const { return m_contentHeight; }
-    QColor TextColour() const { return m_textColour; }
+    QColor TextColor() const { return m_textColor; }
     const QFont& TreeFont() const { return m_font; }
 
     // Draws the client area as a paint does, with the client of the given size.
@@ -77,8 +77,8 @@ private:
     int m_fontGeneration = 0;
     // Words recur across nodes (names, titles): measured once per font.
     QHash<QString, int> m_wordWidths;
-    QColor m_textColour = QColor(58, 58, 58);
-    QColor m_lineColour = QColor(128, 128, 128);
+    QColor m_textColor = QColor(58, 58, 58);
+    QColor m_lineColor = QColor(128, 128, 128);
     bool m_drawLines = true;
     int m_contentHeight = 0;
     int m_lineHeight = 0;

@@ -4,12 +4,15 @@
 #include "MarkupEntities.h"
 #include "NamedColor.h"
 #include "SystemColors.h"
+#include "ToolkitFonts.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QString>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,7 @@ const char* const CRichTextStatic::kDefaultFontBlockEnd = "</font>";
 CRichTextStatic::CRichTextStatic(QWidget* parent)
     : QWidget(parent)
 {
+    RegisterToolkitFonts();
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_linkTimer.setInterval(kLinkTimerPeriod);
     connect(&m_linkTimer, &QTimer::timeout, this, &CRichTextStatic::CheckHover);
@@ -109,28 +113,28 @@ void CRichTextStatic::SetWindowText(const std::string& text)
     update();
 }
 
-ColorRef CRichTextStatic::SetBackgroundColor(const std::string& colour)
+ColorRef CRichTextStatic::SetBackgroundColor(const std::string& color)
 {
-    return SetBackgroundColor(NamedColor(colour).color());
+    return SetBackgroundColor(NamedColor(color).color());
 }
 
-ColorRef CRichTextStatic::SetBackgroundColor(ColorRef colour)
+ColorRef CRichTextStatic::SetBackgroundColor(ColorRef color)
 {
     const ColorRef previous = m_background;
-    m_background = colour;
+    m_background = color;
     update();
     return previous;
 }
 
-ColorRef CRichTextStatic::SetTextColor(const std::string& colour)
+ColorRef CRichTextStatic::SetTextColor(const std::string& color)
 {
-    return SetTextColor(NamedColor(colour).color());
+    return SetTextColor(NamedColor(color).color());
 }
 
-ColorRef CRichTextStatic::SetTextColor(ColorRef colour)
+ColorRef CRichTextStatic::SetTextColor(ColorRef color)
 {
     const ColorRef previous = m_textColor;
-    m_textColor = colour;
+    m_textColor = color;
     update();
     return previous;
 }
@@ -155,6 +159,8 @@ void CRichTextStatic::paintEvent(QPaintEvent*)
     MarkupPainter markup(painter, setup);
     markup.Paint(PreparedText());
     m_hotSpots = markup.hotSpots();
+    m_textBottom = static_cast<int>(std::min<long long>(markup.textBottom(), height()));
+    m_textCut = markup.textCut();
     if (!m_hotSpots.empty() && !m_linkTimer.isActive())
         m_linkTimer.start();
 }

@@ -33,10 +33,10 @@ public:
 
     // Each returns the colour it replaces. The text forms take every colour
     // syntax of NamedColor.
-    virtual ColorRef SetBackgroundColor(const std::string& colour);
-    virtual ColorRef SetBackgroundColor(ColorRef colour);
-    virtual ColorRef SetTextColor(const std::string& colour);
-    virtual ColorRef SetTextColor(ColorRef colour);
+    virtual ColorRef SetBackgroundColor(const std::string& color);
+    virtual ColorRef SetBackgroundColor(ColorRef color);
+    virtual ColorRef SetTextColor(const std::string& color);
+    virtual ColorRef SetTextColor(ColorRef color);
 
     // The control's own text, as a dialog gives it: until a set-text operation
     // is called it is drawn inside the default font block.
@@ -48,6 +48,10 @@ public:
 
     // The link pieces of the last paint, in control coordinates.
     const std::vector<MarkupHotSpot>& HotSpots() const { return m_hotSpots; }
+    // The bottom of the last paint's lowest line, in control coordinates, and
+    // whether that paint had to leave text out for want of room.
+    int TextBottom() const { return m_textBottom; }
+    bool TextCut() const { return m_textCut; }
 
     AppCommandTable& AppCommands() { return m_appCommands; }
 
@@ -79,6 +83,8 @@ private:
     int m_rightMargin = 0;
 
     std::vector<MarkupHotSpot> m_hotSpots;
+    int m_textBottom = 0;
+    bool m_textCut = false;
     QTimer m_linkTimer;
     bool m_hovering = false;
     // The cursor the link cursor replaced: empty when none was replaced, an

@@ -20,7 +20,7 @@ public:
 
     CAnimatedPicture* AnimatedPicture() const { return m_picture; }
     QLabel* HeaderPicture() const { return m_header; }
-    QColor BackgroundColour() const { return m_background; }
+    QColor BackgroundColor() const { return m_background; }
 
     void done(int result) override;
 

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QMouseEvent>
 
-const QColor CTLButton::kWizardTopColour(133, 163, 188);
-const QColor CTLButton::kWizardBottomColour(221, 221, 221);
+const QColor CTLButton::kWizardTopColor(133, 163, 188);
+const QColor CTLButton::kWizardBottomColor(221, 221, 221);
 
 namespace {
 
@@ -52,8 +52,8 @@ CTLButton::CTLButton(QLibrary* module, int commandId, int windowId, int pictureS
     : CTLButton(owner, templateControl, windowId, pictureSize, pictureSize, false)
 {
     AddLibraryItem(module, pictureName, caption, commandId, captionPosition);
-    SetCaptionColours(QColor(0, 0, 0), QColor(128, 128, 128));
-    Create(kWizardTopColour, kWizardBottomColour);
+    SetCaptionColors(QColor(0, 0, 0), QColor(128, 128, 128));
+    Create(kWizardTopColor, kWizardBottomColor);
 }
 
 bool CTLButton::AddLibraryItem(QLibrary* module, const QString& pictureName, const QString& caption, int commandId,
@@ -75,9 +75,9 @@ bool CTLButton::Create()
     return CreatePanel();
 }
 
-bool CTLButton::Create(const QColor& topColour, const QColor& bottomColour)
+bool CTLButton::Create(const QColor& topColor, const QColor& bottomColor)
 {
-    SetPanelColours(topColour, bottomColour);
+    SetPanelColors(topColor, bottomColor);
     return CreatePanel();
 }
 

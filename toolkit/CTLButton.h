@@ -19,8 +19,8 @@ public:
 
     enum ButtonState { Normal = 2, Pressed = 3, Hovered = 4, Disabled = 6 };
 
-    static const QColor kWizardTopColour;
-    static const QColor kWizardBottomColour;
+    static const QColor kWizardTopColor;
+    static const QColor kWizardBottomColor;
 
     CTLButton(QWidget* owner, const QRect& rect, int windowId, int pitchX, int pitchY, bool vertical);
     // Over a template control: the panel takes the control's rectangle in the owner.
@@ -35,7 +35,7 @@ public:
     bool AddLibraryItem(QLibrary* module, const QString& pictureName, const QString& caption, int commandId,
                         int captionPosition = ImageItem::CaptionBelow);
     bool Create();
-    bool Create(const QColor& topColour, const QColor& bottomColour);
+    bool Create(const QColor& topColor, const QColor& bottomColor);
 
     void Enable(bool enabled);
     bool IsEnabledButton() const { return m_buttonState != Disabled; }

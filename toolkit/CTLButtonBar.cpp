@@ -22,9 +22,9 @@ bool CTLButtonBar::Create()
     return CreatePanel();
 }
 
-bool CTLButtonBar::Create(const QColor& topColour, const QColor& bottomColour)
+bool CTLButtonBar::Create(const QColor& topColor, const QColor& bottomColor)
 {
-    SetPanelColours(topColour, bottomColour);
+    SetPanelColors(topColor, bottomColor);
     return CreatePanel();
 }
 

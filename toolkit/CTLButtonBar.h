@@ -19,7 +19,7 @@ public:
     void AddItem(const QString& picturePath, const QString& caption, int commandId,
                  int captionPosition = ImageItem::CaptionBelow);
     bool Create();
-    bool Create(const QColor& topColour, const QColor& bottomColour);
+    bool Create(const QColor& topColor, const QColor& bottomColor);
 
     // A replacement caption and picture shown instead of the item's own until reset.
     bool SetItem(int commandId, const QString& caption, const QString& picturePath);

@@ -5,8 +5,8 @@
 #include <QRadialGradient>
 #include <QTimerEvent>
 
-const QColor CTLPanel::kDefaultTopColour(80, 72, 172);
-const QColor CTLPanel::kDefaultBottomColour(30, 111, 240);
+const QColor CTLPanel::kDefaultTopColor(80, 72, 172);
+const QColor CTLPanel::kDefaultBottomColor(30, 111, 240);
 
 namespace {
 
@@ -49,18 +49,18 @@ CTLPanel::CTLPanel(QWidget* owner, const QRect& rect, int windowId, int pitchX, 
 
 CTLPanel::~CTLPanel() = default;
 
-void CTLPanel::SetPanelColours(const QColor& top, const QColor& bottom)
+void CTLPanel::SetPanelColors(const QColor& top, const QColor& bottom)
 {
-    m_topColour = top;
-    m_bottomColour = bottom;
+    m_topColor = top;
+    m_bottomColor = bottom;
 }
 
-void CTLPanel::SetCaptionColours(const QColor& normal, const QColor& disabled)
+void CTLPanel::SetCaptionColors(const QColor& normal, const QColor& disabled)
 {
     m_captionNormal = normal;
     m_captionDisabled = disabled;
     for (const auto& item : m_container.Children())
-        item->SetCaptionColours(normal, disabled);
+        item->SetCaptionColors(normal, disabled);
 }
 
 QLinearGradient CTLPanel::MakeGradient(const QColor& top, const QColor& bottom) const
@@ -76,8 +76,8 @@ bool CTLPanel::CreatePanel()
 {
     if (m_created)
         return false;
-    m_gradient = MakeGradient(m_topColour, m_bottomColour);
-    m_outline = QPen(m_topColour, kOutlineWidth);
+    m_gradient = MakeGradient(m_topColor, m_bottomColor);
+    m_outline = QPen(m_topColor, kOutlineWidth);
     m_outline.setJoinStyle(Qt::RoundJoin);
     setGeometry(m_rect);
     BuildItems();
@@ -96,7 +96,7 @@ ImageItem* CTLPanel::AddItemNode(const ImageItem::Pictures& pictures, const QStr
     item->SetCaption(caption);
     item->SetCommandId(commandId);
     item->SetCaptionPosition(captionPosition);
-    item->SetCaptionColours(m_captionNormal, m_captionDisabled);
+    item->SetCaptionColors(m_captionNormal, m_captionDisabled);
     return m_container.AddChild(std::move(item));
 }
 

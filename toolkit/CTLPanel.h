@@ -15,21 +15,21 @@ class CTLPanel : public QWidget
 {
     Q_OBJECT
 public:
-    static const QColor kDefaultTopColour;
-    static const QColor kDefaultBottomColour;
+    static const QColor kDefaultTopColor;
+    static const QColor kDefaultBottomColor;
 
     CTLPanel(QWidget* owner, const QRect& rect, int windowId, int pitchX, int pitchY, bool vertical);
     ~CTLPanel() override;
 
     // Stores the two panel colours; takes effect at creation.
-    void SetPanelColours(const QColor& top, const QColor& bottom);
-    void SetCaptionColours(const QColor& normal, const QColor& disabled);
+    void SetPanelColors(const QColor& top, const QColor& bottom);
+    void SetCaptionColors(const QColor& normal, const QColor& disabled);
 
     QWidget* Owner() const { return m_owner; }
     int WindowId() const { return m_windowId; }
     QRect PanelRect() const { return m_rect; }
-    QColor TopColour() const { return m_topColour; }
-    QColor BottomColour() const { return m_bottomColour; }
+    QColor TopColor() const { return m_topColor; }
+    QColor BottomColor() const { return m_bottomColor; }
     bool IsCreated() const { return m_created; }
 
     const ImageItem& Container() const { return m_container; }
@@ -50,8 +50,8 @@ protected:
 
     ImageItem* AddItemNode(const ImageItem::Pictures& pictures, const QString& caption, int commandId, int captionPosition);
     ImageItem& ContainerNode() { return m_container; }
-    QColor CaptionNormalColour() const { return m_captionNormal; }
-    QColor CaptionDisabledColour() const { return m_captionDisabled; }
+    QColor CaptionNormalColor() const { return m_captionNormal; }
+    QColor CaptionDisabledColor() const { return m_captionDisabled; }
     int PitchX() const { return m_pitchX; }
     int PitchY() const { return m_pitchY; }
     bool IsVertical() const { return m_vertical; }
@@ -70,8 +70,8 @@ private:
     int m_pitchX;
     int m_pitchY;
     bool m_vertical;
-    QColor m_topColour = kDefaultTopColour;
-    QColor m_bottomColour = kDefaultBottomColour;
+    QColor m_topColor = kDefaultTopColor;
+    QColor m_bottomColor = kDefaultBottomColor;
     QColor m_captionNormal = QColor(255, 255, 255);
     QColor m_captionDisabled = QColor(176, 176, 176);
     QLinearGradient m_gradient;

@@ -61,10 +61,10 @@ CTlMsgBoxDlg::~CTlMsgBoxDlg()
     }
 }
 
-void CTlMsgBoxDlg::SetBackgroundColor(ColorRef colour)
+void CTlMsgBoxDlg::SetBackgroundColor(ColorRef color)
 {
-    m_background = colour;
-    m_messageArea->SetBackgroundColor(colour);
+    m_background = color;
+    m_messageArea->SetBackgroundColor(color);
     update();
 }
 

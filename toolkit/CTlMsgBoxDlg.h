@@ -32,7 +32,7 @@ public:
     explicit CTlMsgBoxDlg(QWidget* parent = nullptr);
     ~CTlMsgBoxDlg() override;
 
-    void SetBackgroundColor(ColorRef colour);
+    void SetBackgroundColor(ColorRef color);
     void SetMessageText(const std::string& text);
     void SetButtonCaptions(const std::string& caption1, const std::string& caption2, const std::string& caption3);
     void SetInputField(const std::string& initialText, bool emptyAllowed);

@@ -51,7 +51,7 @@ private:
     std::size_t m_pos = 0;
 };
 
-std::size_t ColourTableBytes(unsigned char packed)
+std::size_t ColorTableBytes(unsigned char packed)
 {
     return (packed & 0x80) ? 3u * (2u << (packed & 0x07)) : 0u;
 }
@@ -79,7 +79,7 @@ bool GifSplitter::Split(const QByteArray& bytes, GifParts& parts)
     const unsigned char screenFlags = in.At(4);
     const unsigned char backgroundIndex = in.At(5);
     in.Skip(kScreenDescriptorSize);
-    const std::size_t tableBytes = ColourTableBytes(screenFlags);
+    const std::size_t tableBytes = ColorTableBytes(screenFlags);
     if (!in.Has(tableBytes))
         return false;
     if (tableBytes > 0 && 3u * backgroundIndex + 2 < tableBytes) {
@@ -126,7 +126,7 @@ bool GifSplitter::Split(const QByteArray& bytes, GifParts& parts)
         frame.height = in.Word(7);
         const unsigned char imageFlags = in.At(9);
         in.Skip(kImageDescriptorSize);
-        if (!in.Skip(ColourTableBytes(imageFlags)) || !in.Skip(1) || !in.SkipSubBlocks())
+        if (!in.Skip(ColorTableBytes(imageFlags)) || !in.Skip(1) || !in.SkipSubBlocks())
             break; // a frame cut short is no frame
         ++parts.frameCount;
         if (parts.frames.size() < static_cast<std::size_t>(kMaxFrames)) {

@@ -1,14 +1,16 @@
 #include "ImageItem.h"
 
-#include "ColourMatrix.h"
+#include "ColorMatrix.h"
+#include "ToolkitFonts.h"
 
 #include <QPainter>
 #include <QTextOption>
 
-const QColor ImageItem::kHighlightColour(121, 223, 73);
+const QColor ImageItem::kHighlightColor(121, 223, 73);
 
 QFont ImageItem::CaptionFont()
 {
+    RegisterToolkitFonts();
     // Tahoma 10 points at the 96 dots per inch the panels are laid out for.
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
@@ -74,10 +76,10 @@ void ImageItem::ResetReplacement()
     m_replacementCaptionInUse = false;
 }
 
-void ImageItem::SetCaptionColours(const QColor& normal, const QColor& disabled)
+void ImageItem::SetCaptionColors(const QColor& normal, const QColor& disabled)
 {
-    m_normalColour = normal;
-    m_disabledColour = disabled;
+    m_normalColor = normal;
+    m_disabledColor = disabled;
 }
 
 void ImageItem::SetState(int state)
@@ -108,13 +110,13 @@ QRect ImageItem::CaptionBox() const
     }
 }
 
-QColor ImageItem::CaptionColour() const
+QColor ImageItem::CaptionColor() const
 {
     if (m_state == Disabled)
-        return m_disabledColour;
+        return m_disabledColor;
     if (m_state != Normal && m_highlight)
-        return kHighlightColour;
-    return m_normalColour;
+        return kHighlightColor;
+    return m_normalColor;
 }
 
 void ImageItem::Draw(QPainter& painter) const
@@ -156,7 +158,7 @@ void ImageItem::DrawSelf(QPainter& painter) const
     if (box.width() <= 0 || box.height() <= 0)
         return;
     painter.setFont(m_font);
-    painter.setPen(CaptionColour());
+    painter.setPen(CaptionColor());
     // Broken at spaces, and inside a word only where the word alone is wider
     // than the box; what does not fit the box is cut off.
     QTextOption option(Qt::AlignHCenter | Qt::AlignTop);

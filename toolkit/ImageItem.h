@@ -26,7 +26,7 @@ public:
         QImage disabled;
     };
 
-    static const QColor kHighlightColour;
+    static const QColor kHighlightColor;
 
     ImageItem() = default;
     ImageItem(const ImageItem&) = delete;
@@ -55,8 +55,8 @@ public:
     QString Caption() const { return m_caption; }
     void SetCaptionPosition(int position) { m_captionPosition = position; }
     int CaptionPosition() const { return m_captionPosition; }
-    void SetCaptionColours(const QColor& normal, const QColor& disabled);
-    QColor CaptionColour() const;
+    void SetCaptionColors(const QColor& normal, const QColor& disabled);
+    QColor CaptionColor() const;
     void SetHighlight(bool on) { m_highlight = on; }
 
     void SetPosition(const QPoint& topLeft) { m_rect.moveTopLeft(topLeft); }
@@ -92,8 +92,8 @@ private:
     QString m_replacementCaption;
     bool m_replacementCaptionInUse = false;
     int m_captionPosition = CaptionBelow;
-    QColor m_normalColour = QColor(255, 255, 255);
-    QColor m_disabledColour = QColor(176, 176, 176);
+    QColor m_normalColor = QColor(255, 255, 255);
+    QColor m_disabledColor = QColor(176, 176, 176);
     bool m_highlight = true;
     QFont m_font = CaptionFont();
 

@@ -21,8 +21,8 @@ public:
 
     std::string text;
     QRect drawnRect; // client coordinates of the text rows at the last paint
-    QColor colour;
-    bool useTreeColour = true;
+    QColor color;
+    bool useTreeColor = true;
     bool expanded = false;
     bool selected = false;
     std::string identifier;

@@ -2,6 +2,7 @@
 
 #include "MarkupEntities.h"
 #include "NamedColor.h"
+#include "ToolkitFonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -118,7 +119,9 @@ MarkupPainter::MarkupPainter(QPainter& painter, const Setup& setup)
     , m_savedBackground(setup.backgroundColor)
     , m_text(setup.textColor)
     , m_background(setup.backgroundColor)
+    , m_textBottom(setup.client.top())
 {
+    RegisterToolkitFonts();
     m_lastDescent = QFontMetrics(m_saved.ToQFont()).descent();
 }
 
@@ -361,7 +364,15 @@ void MarkupPainter::DrawPiece(std::string_view piece)
 
 void MarkupPainter::LayOut(const std::vector<Word>& words, const QFont& font)
 {
+    // Whether words from the given one on would show anything.
+    auto textFrom = [&words](size_t first) {
+        for (size_t i = first; i < words.size(); ++i)
+            if (words[i].text.count(QLatin1Char(' ')) != words[i].text.size())
+                return true;
+        return false;
+    };
     if (!(m_lineTop < m_bottom - 1)) {
+        m_textCut = m_textCut || textFrom(0);
         m_penX = 0;
         return;
     }
@@ -422,8 +433,10 @@ void MarkupPainter::LayOut(const std::vector<Word>& words, const QFont& font)
                 // own: a line break after them must move down only once.
                 keep = false;
             } else if (!fits && !aloneAtLeftEdge) {
-                if (!emitLine(true, false))
+                if (!emitLine(true, false)) {
+                    m_textCut = m_textCut || textFrom(i);
                     break;
+                }
                 keep = trimStart(text);
                 wordWidth = keep ? metrics.horizontalAdvance(text) : 0;
             }
@@ -433,8 +446,10 @@ void MarkupPainter::LayOut(const std::vector<Word>& words, const QFont& font)
             }
         }
         if (words[i].breakAfter) {
-            if (!emitLine(i + 1 < words.size(), true))
+            if (!emitLine(i + 1 < words.size(), true)) {
+                m_textCut = m_textCut || textFrom(i + 1);
                 break;
+            }
         }
     }
     if (!line.isEmpty() && m_lineTop < m_bottom)
@@ -445,8 +460,13 @@ void MarkupPainter::LayOut(const std::vector<Word>& words, const QFont& font)
 
 void MarkupPainter::DrawLine(const QString& line, int x, const QFont& font, int lineHeight, int ascent)
 {
-    if (line.isEmpty() || m_lineTop > m_bottom - lineHeight)
+    if (line.isEmpty())
         return;
+    if (m_lineTop > m_bottom - lineHeight) {
+        m_textCut = true;
+        return;
+    }
+    m_textBottom = std::max(m_textBottom, m_lineTop + lineHeight);
     const int top = static_cast<int>(m_lineTop);
     const QFontMetrics metrics(font);
     m_painter.fillRect(QRect(x, top, metrics.horizontalAdvance(line), lineHeight), ToQColor(m_background));

@@ -40,6 +40,10 @@ public:
     void Paint(const std::string& prepared);
 
     const std::vector<MarkupHotSpot>& hotSpots() const { return m_hotSpots; }
+    // The bottom of the lowest line drawn (the client's top when none was),
+    // and whether any text was left out because the rectangle was full.
+    long long textBottom() const { return m_textBottom; }
+    bool textCut() const { return m_textCut; }
 
 private:
     struct Word {
@@ -90,4 +94,6 @@ private:
     bool m_inLink = false;
     std::string m_linkTarget;
     std::vector<MarkupHotSpot> m_hotSpots;
+    long long m_textBottom;
+    bool m_textCut = false;
 };

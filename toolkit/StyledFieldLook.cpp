@@ -1,6 +1,7 @@
 #include "StyledFieldLook.h"
 
 #include "SystemColors.h"
+#include "ToolkitFonts.h"
 
 #include <QFontMetrics>
 #include <QPalette>
@@ -28,6 +29,7 @@ Colors DesktopColors()
 
 void TakeStyle(QWidget* field, Colors& colors)
 {
+    RegisterToolkitFonts();
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(MulDiv(kFontPoints, field->logicalDpiY(), 72));
     tahoma.setWeight(QFont::Normal);

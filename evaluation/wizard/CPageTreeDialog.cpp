@@ -25,7 +25,7 @@ CPageTreeDialog::CPageTreeDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Jump"));
     setFont(DialogFont());
     setFixedSize(DluToPixelsX(220), DluToPixelsY(200));
-    SetBackgroundColour(QColor(Qt::white));
+    SetBackgroundColor(QColor(Qt::white));
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QString::number(kTreeId));
@@ -57,7 +57,7 @@ CPageTreeDialog::CPageTreeDialog(QWidget* parent)
     }
 }
 
-void CPageTreeDialog::SetBackgroundColour(const QColor& colour)
+void CPageTreeDialog::SetBackgroundColor(const QColor& colour)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);

@@ -21,7 +21,7 @@ public:
 
     explicit CPageTreeDialog(QWidget* parent = nullptr);
 
-    void SetBackgroundColour(const QColor& colour);
+    void SetBackgroundColor(const QColor& colour);
     void SetDescription(const std::string& text) { m_description = text; }
     void SetCurrentPage(int pageId) { m_currentPage = pageId; }
 

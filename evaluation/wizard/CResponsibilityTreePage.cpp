@@ -86,7 +86,7 @@ void CResponsibilityTreePage::RebuildTree()
     m_tree->Create(QStringLiteral("TellomirTree"), m_treeHost->rect(), m_treeHost, kTreeId);
     m_tree->setObjectName(QString::number(kTreeId));
     m_tree->SetFont(12, false, false, QStringLiteral("Tahoma"));
-    m_tree->SetTextColour(QColor(0, 64, 128));
+    m_tree->SetTextColor(QColor(0, 64, 128));
     m_tree->SetNotificationId(kTreeId);
     m_tree->SetNotificationTarget(this);
     m_tree->show();

@@ -10,7 +10,7 @@
 
 CWizardPage::CWizardPage(int templateId, int widthDlu, int heightDlu)
     : m_templateId(templateId)
-    , m_backgroundColour(Qt::white)
+    , m_backgroundColor(Qt::white)
     , m_size(DluToPixelsX(widthDlu), DluToPixelsY(heightDlu))
 {
     setObjectName(QString::number(templateId));
@@ -23,9 +23,9 @@ bool CWizardPage::Create(CWizardSheet* sheet)
     hide();
     setParent(sheet);
     // Pages are white whatever the sheet's own background is.
-    m_backgroundColour = Qt::white;
+    m_backgroundColor = Qt::white;
     QPalette p = palette();
-    p.setColor(QPalette::Window, m_backgroundColour);
+    p.setColor(QPalette::Window, m_backgroundColor);
     setPalette(p);
     setAutoFillBackground(true);
     setFont(DialogFont());
@@ -96,7 +96,7 @@ void CWizardPage::Place(QWidget* control, int id, int x, int y, int width, int h
 CRichTextStatic* CWizardPage::AddLabel(int id, int x, int y, int width, int height, const std::string& text)
 {
     auto* label = new CRichTextStatic(this);
-    label->SetBackgroundColor(FromQColor(m_backgroundColour));
+    label->SetBackgroundColor(FromQColor(m_backgroundColor));
     label->SetWindowText(text);
     Place(label, id, x, y, width, height);
     return label;

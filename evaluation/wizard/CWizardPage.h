@@ -20,7 +20,7 @@ public:
     ~CWizardPage() override;
 
     int TemplateId() const { return m_templateId; }
-    QColor BackgroundColour() const { return m_backgroundColour; }
+    QColor BackgroundColor() const { return m_backgroundColor; }
 
     // Makes the page's window inside the sheet, hidden: white, its controls
     // built, then placed.
@@ -56,6 +56,6 @@ protected:
 
 private:
     int m_templateId;
-    QColor m_backgroundColour;
+    QColor m_backgroundColor;
     QSize m_size;
 };

@@ -109,8 +109,8 @@ void CWizardSheet::CreateButtons()
         button->setObjectName(QString::number(d.command));
         button->AddLibraryItem(m_resourceLibrary, QString::fromLatin1(d.picture), QString::fromLatin1(d.caption),
                                d.commandNumber, ImageItem::CaptionBelowWide);
-        button->SetCaptionColours(QColor(0, 0, 0), QColor(128, 128, 128));
-        button->Create(CTLButton::kWizardTopColour, CTLButton::kWizardBottomColour);
+        button->SetCaptionColors(QColor(0, 0, 0), QColor(128, 128, 128));
+        button->Create(CTLButton::kWizardTopColor, CTLButton::kWizardBottomColor);
         button->show();
         m_buttons.push_back(button);
         left += kButtonWidth + gap;
@@ -341,7 +341,7 @@ void CWizardSheet::OnJump()
     if (CWizardPage* page = CurrentPage())
         page->SaveEdits();
     CPageTreeDialog dialog(this);
-    dialog.SetBackgroundColour(QColor(41, 120, 200));
+    dialog.SetBackgroundColor(QColor(41, 120, 200));
     dialog.SetDescription(DescribePages());
     if (CWizardPage* page = CurrentPage())
         dialog.SetCurrentPage(page->TemplateId());

@@ -59,8 +59,9 @@ protected:
     void AddPage(CWizardPage* page);
     void CreateButtons();
     const std::vector<CWizardPage*>& Pages() const { return m_pages; }
-    // Leaves whatever is shown without entering another page.
     void PostEndMessage(QWidget* host, long lParam);
+    // Writes the resume point and the wizard's data in one transaction.
+    virtual void WriteExitPointAndData(int pageId);
 
 private:
     // The old position when found; -1 when not found (current unchanged) or
@@ -78,8 +79,6 @@ private:
     void OnHelp();
     void OnJump();
     void OnSaveAndClose();
-    // Writes the resume point and the wizard's data in one transaction.
-    void WriteExitPointAndData(int pageId);
 
     std::vector<CWizardPage*> m_pages;
     int m_current = -1;

@@ -12,6 +12,7 @@
 #include "CSandWPage.h"
 #include "CTitlePage.h"
 #include "DbConnection.h"
+#include "EvaluationExitPoint.h"
 #include "EvaluationPageDescription.h"
 #include "Finders.h"
 #include "RecordClasses.h"
@@ -94,6 +95,11 @@ bool EvaluationInterviewSheet::GetExitPointKeys(int, std::string& primaryId, std
     primaryId = m_recordSet.evaluationId;
     secondaryId = nullGuid;
     return true;
+}
+
+void EvaluationInterviewSheet::WriteExitPointAndData(int pageId)
+{
+    StoreWithExitPoint(m_recordSet, GetWizardName(), std::to_string(pageId), SystemUserName());
 }
 
 bool EvaluationInterviewSheet::SaveSheetData(CDbConnection& connection)

@@ -28,6 +28,9 @@ public:
     std::string DescribePages() override;
     void RestorePageMode(int pageId, bool flag, const std::string& guid) override;
 
+protected:
+    void WriteExitPointAndData(int pageId) override;
+
 private:
     EvaluationRecordSet m_recordSet;
 };

@@ -48,6 +48,34 @@ TEST(DbConnection, QueryReadsEveryValueAsText)
     EXPECT_EQ(table.getValue(6), "");
 }
 
+TEST(DbConnection, ValuesAskedForAsStoredKeepEveryByte)
+{
+    // The conversion to CR LF cannot be undone for these; a reader that writes
+    // values back asks for them as stored.
+    const struct {
+        const char* stored;
+        const char* crLf;
+    } cases[] = {
+        {"a\nb", "a\r\nb"},       {"a\r\nb", "a\r\r\nb"},       {"a\r\rb", "a\rb"},
+        {"a\n\rb", "a\r\nb"},     {"a\r\n\r\nb", "a\r\r\n\r\nb"}, {"\r", "\r"},
+        {"", ""},
+    };
+    TempProgramFolder folder;
+    CDbConnection db;
+    ASSERT_TRUE(db.connect());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.stored)));
+        db.execute("DELETE FROM Settings WHERE SettingNum = '12'", nullptr);
+        db.execute(std::string("INSERT INTO Settings (SettingNum, StrVal) VALUES ('12', '") + c.stored + "')", nullptr);
+        CResultTable table = RunStatement(db, "SELECT StrVal FROM Settings WHERE SettingNum = '12'");
+        ASSERT_EQ(table.moveFirst(), 0);
+        EXPECT_EQ(table.getValue(1), c.crLf);
+        EXPECT_EQ(table.getValue(1, LineBreaks::AsStored), c.stored);
+        EXPECT_EQ(RowValues(table, 1, LineBreaks::AsStored), std::vector<std::string>{c.stored});
+        EXPECT_EQ(RowValues(table, 1), std::vector<std::string>{c.crLf});
+    }
+}
+
 TEST(DbConnection, EmptyResultEndsTheReaderLoopAtOnce)
 {
     TempProgramFolder folder;

@@ -1,6 +1,8 @@
-#include "EvaluationFixtures.h"
+#include "DbConnection.h"
 #include "EvaluationDates.h"
+#include "EvaluationFixtures.h"
 #include "EvaluationRecordSet.h"
+#include "RecordClasses.h"
 #include "TempProgramFolder.h"
 #include "TextFunctions.h"
 
@@ -52,7 +54,7 @@ TEST(EvaluationRecordSet, UnknownIdentifierGivesDefaultsAndStillFillsTheLibrarie
     FullEvaluation().StoreEvaluation();
 
     const std::string unknown = NewGuidString();
-    const EvaluationRecordSet evaluation = Loaded(unknown);
+    EvaluationRecordSet evaluation = Loaded(unknown);
     EXPECT_EQ(evaluation.evaluationId, unknown);
     EXPECT_EQ(evaluation.personId, nullGuid);
     for (const std::string* text : {&evaluation.personName, &evaluation.title, &evaluation.jobTitle,
@@ -64,10 +66,12 @@ TEST(EvaluationRecordSet, UnknownIdentifierGivesDefaultsAndStillFillsTheLibrarie
                   evaluation.weaknesses.count(),
               0);
 
-    // Every goal and attribute row ever stored, as library entries.
-    ASSERT_EQ(evaluation.goalLibrary.count(), 3);
-    ASSERT_EQ(evaluation.attributeLibrary.count(), 3);
-    for (const GoalEntry& entry : evaluation.goalLibrary) {
+    // Every goal and attribute row ever stored, as library entries, read when
+    // first asked for.
+    EXPECT_FALSE(evaluation.LibrariesLoaded());
+    ASSERT_EQ(evaluation.GoalLibrary().count(), 3);
+    ASSERT_EQ(evaluation.AttributeLibrary().count(), 3);
+    for (const GoalEntry& entry : evaluation.GoalLibrary()) {
         EXPECT_FALSE(entry.isNew);
         EXPECT_EQ(entry.weight(), 0);
         EXPECT_EQ(entry.rating(), 3);
@@ -75,14 +79,14 @@ TEST(EvaluationRecordSet, UnknownIdentifierGivesDefaultsAndStillFillsTheLibrarie
         EXPECT_FALSE(entry.nextPeriod);
     }
     int weaknesses = 0;
-    for (const AttributeEntry& entry : evaluation.attributeLibrary) {
+    for (const AttributeEntry& entry : evaluation.AttributeLibrary()) {
         EXPECT_FALSE(entry.isNew);
         EXPECT_EQ(entry.plans, "");
         weaknesses += entry.isWeakness;
     }
     EXPECT_EQ(weaknesses, 2);
     const GoalEntry* goal = nullptr;
-    for (const GoalEntry& entry : evaluation.goalLibrary)
+    for (const GoalEntry& entry : evaluation.GoalLibrary())
         if (entry.title == "Cut delivery times")
             goal = &entry;
     ASSERT_NE(goal, nullptr);
@@ -253,11 +257,11 @@ TEST(EvaluationRecordSet, RemovingAnEntryRemovesOnlyItsLink)
     evaluation.weaknesses.removeLast();
     evaluation.StoreEvaluation();
 
-    const EvaluationRecordSet loaded = Loaded(stored.evaluationId);
+    EvaluationRecordSet loaded = Loaded(stored.evaluationId);
     EXPECT_EQ(Titles(loaded.responsibilities), (std::vector<std::string>{"Review suppliers"}));
     EXPECT_EQ(Descriptions(loaded.weaknesses), (std::vector<std::string>{"Reports come late"}));
     EXPECT_EQ(CountRows(folder, "EvaluationGoal", "GoalID = '" + removedId + "'"), 1);
-    EXPECT_NE(FindGoal(loaded.goalLibrary, removedId), nullptr);
+    EXPECT_NE(FindGoal(loaded.GoalLibrary(), removedId), nullptr);
     EXPECT_EQ(CountRows(folder, "Attribute"), 3);
 }
 
@@ -351,4 +355,51 @@ TEST(EvaluationRecordSet, CopyTakesOverEntriesInOrderAndSharesTheirRows)
     EXPECT_EQ(Titles(copyAgain.responsibilities), Titles(copy.responsibilities));
     EXPECT_EQ(copyAgain.responsibilities[1].weight(), 10);
     EXPECT_EQ(copyAgain.comments, "Own comments");
+}
+
+namespace {
+
+// How often the statements a connection ran read a whole table of this record class.
+template <class Record>
+int WholeTableReads(const CDbConnection& connection)
+{
+    const std::string select = CRecord::selectStatement(Record::tableDef());
+    const std::string& trace = connection.traceText();
+    int reads = 0;
+    for (size_t at = trace.find(select); at != std::string::npos; at = trace.find(select, at + 1))
+        reads += trace.compare(at + select.size(), 6, " WHERE") != 0;
+    return reads;
+}
+
+} // namespace
+
+TEST(EvaluationRecordSet, OpeningAndCopyingReadNoLibraryUntilOneIsAskedFor)
+{
+    TempProgramFolder folder;
+    EvaluationRecordSet source = FullEvaluation();
+    source.StoreEvaluation();
+
+    CDbConnection connection;
+    connection.connect();
+    EvaluationRecordSet evaluation;
+    evaluation.LoadEvaluation(connection, source.evaluationId);
+    evaluation.CopyFromEvaluation(connection, source.evaluationId);
+    evaluation.StoreEvaluation(connection);
+    EXPECT_FALSE(evaluation.LibrariesLoaded());
+    EXPECT_EQ(WholeTableReads<CEvaluationGoal>(connection), 0);
+    EXPECT_EQ(WholeTableReads<CAttribute>(connection), 0);
+
+    // Asking for either library reads both.
+    EXPECT_EQ(evaluation.AttributeLibrary().count(), 3);
+    EXPECT_TRUE(evaluation.LibrariesLoaded());
+    EXPECT_EQ(evaluation.GoalLibrary().count(), 3);
+    EXPECT_EQ(FindGoal(evaluation.GoalLibrary(), source.goals[0].id)->successDescription,
+              "Average delivery within five days");
+
+    // A new load starts over: the libraries are read again when next asked for.
+    folder.exec("INSERT INTO EvaluationGoal (GoalID, Title) VALUES ('{later}', 'Written meanwhile')");
+    evaluation.LoadEvaluation(connection, source.evaluationId);
+    EXPECT_FALSE(evaluation.LibrariesLoaded());
+    EXPECT_NE(FindGoal(evaluation.GoalLibrary(), "{later}"), nullptr);
+    EXPECT_EQ(WholeTableReads<CEvaluationGoal>(connection), 0) << "read on a connection of their own";
 }

@@ -1,8 +1,12 @@
+#include "EvaluationDates.h"
 #include "EvaluationFixtures.h"
 #include "EvaluationRecordSet.h"
 #include "FatalDbError.h"
+#include "RecordClasses.h"
 #include "TempProgramFolder.h"
 #include "TextFunctions.h"
+
+#include <QDate>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,12 @@ TEST(EvaluationStoreSafety, EveryTextOfEveryFieldReadsBackAsTyped)
         "\n\n\nafter three breaks\n",
         "typed on another system\r\nwith CR LF",
         "a lone\rcarriage return",
+        // Reading values the usual way would make one CR of these two, an LF
+        // of LF CR and CR LF LF of the last.
+        "a\r\rb",
+        "a\n\rb",
+        "a\r\n\r\nb",
+        "\r\r\n\n\r\r",
         "tab\there\t\tand there\t",
         "\xC3\x9Cn\xC3\xAF\x63\xC3\xB6\x64\xC3\xA9 \xE2\x80\x93 \xE2\x82\xAC \xE2\x84\xA2 \xE2\x80\xA2 "
         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xF0\x9F\x98\x80",
@@ -263,4 +273,96 @@ TEST(EvaluationStoreSafety, ProcessKilledWhileStoringLeavesTheOldOrTheNewEvaluat
     EXPECT_GE(stores, 32);
     std::printf("stores interrupted by the kill: %d of 16\n", interrupted);
     EXPECT_GT(interrupted, 0) << "no kill came while a store was writing";
+}
+
+namespace {
+
+std::string Literal(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Every column of every row of the tables an evaluation is stored in, with
+// its type and bytes, in the order written. Each store writes an evaluation's
+// cross-reference rows anew, after those of every other evaluation, so they
+// are listed by evaluation.
+std::string ExactRows(const TempProgramFolder& folder)
+{
+    std::string dump;
+    for (const TableDef* table : {&CEvaluation::tableDef(), &CEvaluationGoal::tableDef(), &CEvalGoalXref::tableDef(),
+                                  &CAttribute::tableDef(), &CEvalAttributeXref::tableDef()}) {
+        std::string columns;
+        for (const char* column : table->columns)
+            columns += std::string(columns.empty() ? "" : " || '|' || ") + "typeof(" + column + ") || ':' || hex(" +
+                       column + ")";
+        const bool links = table->columns[0] == std::string("EvalID") && table != &CEvaluation::tableDef();
+        const std::string query =
+            "SELECT " + columns + " FROM " + table->table + (links ? " ORDER BY EvalID, rowid" : " ORDER BY rowid");
+        dump += std::string(table->table) + "\n" + folder.dumpQuery(query);
+    }
+    return dump;
+}
+
+} // namespace
+
+TEST(EvaluationStoreSafety, OpeningAndSavingWithoutEditsChangesNoByte)
+{
+    TempProgramFolder folder;
+    // One of ours, stored the usual way, beside rows another writer put in
+    // with line breaks of every kind and dates as it writes them.
+    EvaluationRecordSet ours = FullEvaluation();
+    ours.comments = "two\r\rcarriage returns";
+    ours.StoreEvaluation();
+
+    const std::string theirs = "{AAAAAAAA-0000-0000-0000-000000000001}";
+    const std::string crCr = "first\r\rsecond", lfCr = "first\n\rsecond", crLfTwice = "one\r\n\r\ntwo";
+    const std::string day = FormatEvaluationDate(QDateTime(QDate(2026, 2, 3), QTime(0, 0)));
+    folder.exec("INSERT INTO Evaluation VALUES (" + Literal(theirs) + ", '{P}', " + Literal(crCr) + ", " +
+                Literal(lfCr) + ", " + Literal("It's\r\n\r\nme") + ", " + Literal(crLfTwice) + ", " +
+                Literal("\n\r\n\r") + ", " + Literal(day) + ", '2025-01-01', 'sometime in spring');"
+                "INSERT INTO EvaluationGoal VALUES ('{G1}', " + Literal(crCr) + ", " + Literal(lfCr) + ", ''),"
+                "('{G2}', " + Literal(crLfTwice) + ", '', " + Literal("success\r\r\n") + "),"
+                "('{G3}', 'Not linked', " + Literal("\r\r") + ", " + Literal("\n\r") + ");"
+                // Responsibilities before goals, as every store writes them.
+                "INSERT INTO EvalGoalXref VALUES (" + Literal(theirs) + ", '{G1}', '40', '0', " + Literal(lfCr) +
+                ", '4'), (" + Literal(theirs) + ", '" + ours.responsibilities[0].id + "', '60', '0', " +
+                Literal(crCr) + ", '2'), (" + Literal(theirs) + ", '{G2}', '100', '1', '', '3');"
+                "INSERT INTO Attribute VALUES ('{A1}', " + Literal(lfCr) + ", '0', " + Literal(crCr) + "),"
+                "('{A2}', '', '1', " + Literal(crLfTwice) + ");"
+                "INSERT INTO EvalAttributeXref VALUES (" + Literal(theirs) + ", '{A1}', " + Literal(crLfTwice) +
+                "), (" + Literal(theirs) + ", '{A2}', " + Literal("plans\n\r\n\r") + ");");
+
+    const std::string before = ExactRows(folder);
+    for (const std::string& id : {theirs, ours.evaluationId}) {
+        SCOPED_TRACE(id);
+        EvaluationRecordSet evaluation;
+        evaluation.LoadEvaluation(id);
+        EXPECT_EQ(evaluation.GoalLibrary().count(), 6);
+        ASSERT_TRUE(evaluation.StoreEvaluation());
+        EXPECT_EQ(ExactRows(folder), before);
+    }
+
+    // What was read is what is stored, CR CR and LF CR included.
+    EvaluationRecordSet evaluation;
+    evaluation.LoadEvaluation(theirs);
+    EXPECT_EQ(evaluation.title, crCr);
+    EXPECT_EQ(evaluation.jobTitle, lfCr);
+    EXPECT_EQ(evaluation.preparedBy, crLfTwice);
+    ASSERT_EQ(evaluation.responsibilities.count(), 2);
+    EXPECT_EQ(evaluation.responsibilities[0].description, lfCr);
+    EXPECT_EQ(evaluation.responsibilities[1].results, crCr);
+    ASSERT_EQ(evaluation.goals.count(), 1);
+    EXPECT_EQ(evaluation.goals[0].successDescription, "success\r\r\n");
+    ASSERT_EQ(evaluation.weaknesses.count(), 1);
+    EXPECT_EQ(evaluation.weaknesses[0].plans, "plans\n\r\n\r");
+    EXPECT_EQ(evaluation.strengths[0].description, crCr);
+
+    // An edited date is written in this locale's form; the others stay as stored.
+    evaluation.periodFrom = QDateTime(QDate(2025, 2, 1), QTime(0, 0));
+    evaluation.StoreEvaluation();
+    EXPECT_EQ(folder.dumpQuery("SELECT EvalDate, EvalFrom, EvalTo FROM Evaluation WHERE EvalID = '" + theirs + "'"),
+              day + "|" + FormatEvaluationDate(evaluation.periodFrom) + "|sometime in spring\n");
 }

@@ -23,7 +23,7 @@ const QRgb kGreen = qRgb(0, 255, 0);
 // An 8 x 8 animation on a white background: red all over, a blue square
 // restored to background afterwards, a green square restored to what was
 // under it, and a last frame without a control extension.
-QByteArray ThreeColourAnimation(bool withTrailer = true)
+QByteArray ThreeColorAnimation(bool withTrailer = true)
 {
     GifBuilder gif(8, 8, {kWhite, kRed, kBlue, kGreen}, 0);
     gif.Solid(0, 0, 8, 8, 1, 2, 1);
@@ -46,7 +46,7 @@ QImage DecodeGif(const QByteArray& bytes)
 
 TEST(GifSplitter, SplitsFramesWithTheirPlaceDelayAndDisposal)
 {
-    const QByteArray bytes = ThreeColourAnimation();
+    const QByteArray bytes = ThreeColorAnimation();
     GifParts parts;
     ASSERT_TRUE(GifSplitter::Split(bytes, parts));
     EXPECT_EQ(parts.width, 8);
@@ -80,7 +80,7 @@ TEST(GifSplitter, SplitsFramesWithTheirPlaceDelayAndDisposal)
 
 TEST(GifSplitter, ToleratesWhatABrokenFileLeavesOut)
 {
-    const QByteArray whole = ThreeColourAnimation();
+    const QByteArray whole = ThreeColorAnimation();
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -95,7 +95,7 @@ TEST(GifSplitter, ToleratesWhatABrokenFileLeavesOut)
         {"screen descriptor cut", whole.left(10), false, 0},
         {"colour table cut", whole.left(20), false, 0},
         {"no frame at all", whole.left(13 + 12) + ";", true, 0},
-        {"no trailer", ThreeColourAnimation(false), true, 4},
+        {"no trailer", ThreeColorAnimation(false), true, 4},
         {"last frame cut in its data", whole.left(whole.size() - 3), true, 3},
         {"stray byte after the frames", whole.left(whole.size() - 1) + "\x01\x02", true, 4},
         {"extension cut short", whole.left(13 + 12) + QByteArray("\x21", 1), true, 0},
@@ -108,7 +108,7 @@ TEST(GifSplitter, ToleratesWhatABrokenFileLeavesOut)
     }
 }
 
-TEST(GifSplitter, ABackgroundIndexOutsideTheTableNamesNoColour)
+TEST(GifSplitter, ABackgroundIndexOutsideTheTableNamesNoColor)
 {
     GifBuilder gif(4, 4, {kRed, kBlue}, 200);
     gif.Solid(0, 0, 4, 4, 0, 10).Solid(0, 0, 4, 4, 1, 10);
@@ -128,7 +128,7 @@ TEST(AnimatedPicture, FrameDelaysPlayAsTenMillisecondsEachOrAHundred)
 TEST(AnimatedPicture, DecodesEachFrameToItsOwnRectangle)
 {
     AnimatedPictureData data;
-    ASSERT_TRUE(LoadAnimatedPictureData(ThreeColourAnimation(), data));
+    ASSERT_TRUE(LoadAnimatedPictureData(ThreeColorAnimation(), data));
     EXPECT_TRUE(data.isGif);
     EXPECT_TRUE(data.IsAnimated());
     EXPECT_EQ(data.size, QSize(8, 8));
@@ -145,7 +145,7 @@ TEST(AnimatedPicture, DecodesEachFrameToItsOwnRectangle)
 TEST(AnimatedPicture, DisposalRestoresBackgroundOrWhatWasUnder)
 {
     AnimatedPictureData data;
-    ASSERT_TRUE(LoadAnimatedPictureData(ThreeColourAnimation(), data));
+    ASSERT_TRUE(LoadAnimatedPictureData(ThreeColorAnimation(), data));
     FrameCompositor canvas(data.size, data.background);
     EXPECT_EQ(canvas.Surface().pixel(0, 0), kWhite);
 
@@ -202,7 +202,7 @@ TEST(AnimatedPicture, ASingleFrameIsAStillPictureWithoutThread)
 
 TEST(AnimatedPicture, RefusesWhatHoldsNothingToShow)
 {
-    const QByteArray whole = ThreeColourAnimation();
+    const QByteArray whole = ThreeColorAnimation();
     GifBuilder huge(65535, 65535, {kRed, kBlue});
     huge.Solid(0, 0, 2, 2, 0, 10).Solid(0, 0, 2, 2, 1, 10);
     const std::vector<std::pair<const char*, QByteArray>> cases = {

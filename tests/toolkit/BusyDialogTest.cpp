@@ -7,8 +7,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(BusyDialog, StartShowsAnAnimatedDialogForASecondAndStopClosesIt)
 {
@@ -52,7 +55,7 @@ TEST(BusyDialog, LaysOutTheHeaderOverTheAnimationOnTheMessageBackground)
     EXPECT_EQ(dialog.size(), QSize(448, 188));
     EXPECT_EQ(dialog.AnimatedPicture()->geometry(), QRect(72, 66, 264, 108));
     EXPECT_EQ(dialog.HeaderPicture()->geometry(), QRect(64, 0, 320, 80));
-    EXPECT_EQ(dialog.BackgroundColour(), QColor(165, 195, 210));
+    EXPECT_EQ(dialog.BackgroundColor(), QColor(165, 195, 210));
 
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -66,4 +69,45 @@ TEST(BusyDialog, LaysOutTheHeaderOverTheAnimationOnTheMessageBackground)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.AnimatedPicture()->IsPlaying());
+}
+
+TEST(BusyDialog, TheDialogHasOneOwnerWhicheverGoesFirst)
+{
+    // The parent goes first and takes the dialog with it; the indicator then
+    // has nothing left to delete.
+    {
+        auto parent = std::make_unique<QWidget>();
+        parent->show();
+        auto busy = std::make_unique<BusyIndicator>();
+        busy->Start(parent.get());
+        ASSERT_NE(busy->Dialog(), nullptr);
+        EXPECT_EQ(busy->Dialog()->parentWidget(), parent.get());
+        parent.reset();
+        EXPECT_EQ(busy->Dialog(), nullptr);
+        EXPECT_FALSE(busy->IsRunning());
+        busy->Stop();
+        busy.reset();
+    }
+    // The indicator goes first: the parent keeps no dialog it would delete again.
+    {
+        QWidget parent;
+        parent.show();
+        {
+            BusyIndicator busy;
+            busy.Start(&parent);
+            busy.Stop();
+            EXPECT_EQ(parent.findChildren<CTLBusyDlg*>().size(), 1);
+        }
+        EXPECT_TRUE(parent.findChildren<CTLBusyDlg*>().isEmpty());
+    }
+    // A second start replaces the first run's dialog rather than piling them up.
+    {
+        QWidget parent;
+        BusyIndicator busy;
+        busy.Start(&parent);
+        busy.Stop();
+        busy.Start(&parent);
+        EXPECT_EQ(parent.findChildren<CTLBusyDlg*>().size(), 1);
+        busy.Stop();
+    }
 }

@@ -15,8 +15,8 @@ namespace {
 
 const QString kRed = QStringLiteral("sample\\red.png");
 const QString kGreen = QStringLiteral("sample\\green.png");
-const QColor kRedColour(200, 40, 40);
-const QColor kGreenColour(40, 160, 60);
+const QColor kRedColor(200, 40, 40);
+const QColor kGreenColor(40, 160, 60);
 const QColor kHighlight(121, 223, 73);
 
 std::uint32_t Clicked(int commandId)
@@ -92,10 +92,10 @@ TEST_F(ButtonBarTest, PaintsARoundedGradientPanelOverASoftShadow)
     ASSERT_EQ(panel.size(), QSize(140, 400));
 
     // The rim in the top colour, the fill from top colour to bottom colour.
-    EXPECT_TRUE(Near(At(panel, 70, 0), CTLPanel::kDefaultTopColour, 2));
+    EXPECT_TRUE(Near(At(panel, 70, 0), CTLPanel::kDefaultTopColor, 2));
     EXPECT_EQ(At(panel, 70, 0).alpha(), 255);
-    EXPECT_TRUE(Near(At(panel, 70, 5), CTLPanel::kDefaultTopColour, 4));
-    EXPECT_TRUE(Near(At(panel, 70, 386), CTLPanel::kDefaultBottomColour, 6));
+    EXPECT_TRUE(Near(At(panel, 70, 5), CTLPanel::kDefaultTopColor, 4));
+    EXPECT_TRUE(Near(At(panel, 70, 386), CTLPanel::kDefaultBottomColor, 6));
     EXPECT_TRUE(Near(At(panel, 70, 200), QColor(55, 92, 206), 8)) << "half way between the two colours";
 
     // The rounded corner leaves the window's corner empty.
@@ -116,10 +116,10 @@ TEST_F(ButtonBarTest, PaintsARoundedGradientPanelOverASoftShadow)
     const QImage flatPanel = flat.RenderPanel();
     EXPECT_EQ(At(flatPanel, 133, 200).alpha(), 0);
     EXPECT_EQ(At(flatPanel, 70, 394).alpha(), 0);
-    EXPECT_TRUE(Near(At(flatPanel, 70, 5), CTLPanel::kDefaultTopColour, 4));
+    EXPECT_TRUE(Near(At(flatPanel, 70, 5), CTLPanel::kDefaultTopColor, 4));
 }
 
-TEST_F(ButtonBarTest, OtherColoursGoToTheGradientAndTheRim)
+TEST_F(ButtonBarTest, OtherColorsGoToTheGradientAndTheRim)
 {
     CTLButtonBar bar(&owner, QRect(0, 0, 300, 120), 20903, 32, 32, false);
     bar.AddItem(kRed, QStringLiteral("Show"), 21612, ImageItem::CaptionBelowWide);
@@ -138,7 +138,7 @@ TEST_F(ButtonBarTest, HoveringMovesThePictureAndTurnsTheCaptionGreen)
     ASSERT_EQ(caption, QRect(47, 72, 79, 32)) << "from the picture's right edge to x = 126";
 
     QImage before = bar->RenderPanel();
-    EXPECT_TRUE(Near(At(before, picture.left(), picture.top()), kRedColour, 0));
+    EXPECT_TRUE(Near(At(before, picture.left(), picture.top()), kRedColor, 0));
     EXPECT_GT(CountNear(before, caption, Qt::white), 5);
     EXPECT_EQ(CountNear(before, caption, kHighlight), 0);
 
@@ -148,9 +148,9 @@ TEST_F(ButtonBarTest, HoveringMovesThePictureAndTurnsTheCaptionGreen)
     // Through the window's own paint, as a person sees it.
     const QImage after = owner.grab().toImage();
     const QPoint origin = bar->pos();
-    EXPECT_FALSE(Near(At(after, origin.x() + picture.left(), origin.y() + picture.top()), kRedColour, 30));
-    EXPECT_TRUE(Near(At(after, origin.x() + picture.left() + 2, origin.y() + picture.top() + 2), kRedColour, 0));
-    EXPECT_TRUE(Near(At(after, origin.x() + picture.right() + 2, origin.y() + picture.bottom() + 2), kRedColour, 0));
+    EXPECT_FALSE(Near(At(after, origin.x() + picture.left(), origin.y() + picture.top()), kRedColor, 30));
+    EXPECT_TRUE(Near(At(after, origin.x() + picture.left() + 2, origin.y() + picture.top() + 2), kRedColor, 0));
+    EXPECT_TRUE(Near(At(after, origin.x() + picture.right() + 2, origin.y() + picture.bottom() + 2), kRedColor, 0));
     EXPECT_GT(CountNear(after, caption.translated(origin), kHighlight), 5);
     EXPECT_EQ(CountNear(after, caption.translated(origin), Qt::white, 20), 0);
 
@@ -257,12 +257,12 @@ TEST_F(ButtonBarTest, AReplacementShowsUntilReset)
 
     EXPECT_TRUE(bar->SetItem(21602, QStringLiteral("Other"), kGreen));
     EXPECT_EQ(item.ShownCaption(), QStringLiteral("Other"));
-    EXPECT_TRUE(Near(At(bar->RenderPanel(), inside.x(), inside.y()), kGreenColour, 0));
+    EXPECT_TRUE(Near(At(bar->RenderPanel(), inside.x(), inside.y()), kGreenColor, 0));
     EXPECT_EQ(item.Caption(), QStringLiteral("Item 2"));
 
     EXPECT_TRUE(bar->ResetItem(21602));
     EXPECT_EQ(item.ShownCaption(), QStringLiteral("Item 2"));
-    EXPECT_TRUE(Near(At(bar->RenderPanel(), inside.x(), inside.y()), kRedColour, 0));
+    EXPECT_TRUE(Near(At(bar->RenderPanel(), inside.x(), inside.y()), kRedColor, 0));
 
     EXPECT_FALSE(bar->SetItem(4711, QStringLiteral("x"), kGreen));
     EXPECT_FALSE(bar->ResetItem(4711));

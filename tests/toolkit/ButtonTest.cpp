@@ -61,8 +61,8 @@ TEST_F(ButtonTest, TakesThePlaceOfItsTemplateWithTheWizardsLook)
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->WindowId(), 21014);
     EXPECT_EQ(button->CommandId(), 21013);
-    EXPECT_EQ(button->TopColour(), QColor(133, 163, 188));
-    EXPECT_EQ(button->BottomColour(), QColor(221, 221, 221));
+    EXPECT_EQ(button->TopColor(), QColor(133, 163, 188));
+    EXPECT_EQ(button->BottomColor(), QColor(221, 221, 221));
     // A single item beside its caption: at (2, (44 - 24 - 10) / 2).
     EXPECT_EQ(Item(button).PictureRect(), QRect(2, 5, 24, 24));
     EXPECT_EQ(Item(button).CaptionBox(), QRect(26, 5, 100, 32));
@@ -74,7 +74,7 @@ TEST_F(ButtonTest, TakesThePlaceOfItsTemplateWithTheWizardsLook)
     EXPECT_EQ(Item(&below).PictureRect().topLeft(), QPoint((100 - 24 - 10) / 2, (90 - 24 - 10) / 4));
 }
 
-TEST_F(ButtonTest, ColoursOfEachState)
+TEST_F(ButtonTest, ColorsOfEachState)
 {
     CTLButton* button = FindButton();
     const QRect caption = Item(button).CaptionBox();

@@ -33,9 +33,9 @@ struct Fixture {
         button = new CColorButton(&parent);
         button->setFont(DialogFont());
         button->Create("Caption", CColorButton::Visible | CColorButton::TabStop, QRect(10, 10, 120, 40), &parent, 503207);
-        const ColorRef colours[] = {kHotBack, kHotText, kBack, kText, kFocusBack, kFocusText};
+        const ColorRef colors[] = {kHotBack, kHotText, kBack, kText, kFocusBack, kFocusText};
         for (int i = 0; i < CColorButton::kColorCount; ++i)
-            EXPECT_EQ(button->SetColor(i, colours[i]), 0);
+            EXPECT_EQ(button->SetColor(i, colors[i]), 0);
         EXPECT_EQ(button->SetFlat(flat), 0);
     }
 
@@ -57,11 +57,11 @@ ColorRef At(const QImage& image, int x, int y)
     return FromQColor(QColor(image.pixel(x, y)));
 }
 
-bool Contains(const QImage& image, ColorRef colour, int margin = 3)
+bool Contains(const QImage& image, ColorRef color, int margin = 3)
 {
     for (int y = margin; y < image.height() - margin; ++y)
         for (int x = margin; x < image.width() - margin; ++x)
-            if (At(image, x, y) == colour)
+            if (At(image, x, y) == color)
                 return true;
     return false;
 }
@@ -86,7 +86,7 @@ const ColorRef kBlack = MakeColorRef(0, 0, 0);
 
 } // namespace
 
-TEST(ColorButton, StartsInTheDesktopsButtonColoursAndChecksItsArguments)
+TEST(ColorButton, StartsInTheDesktopsButtonColorsAndChecksItsArguments)
 {
     CColorButton b;
     for (int i = 0; i < CColorButton::kColorCount; ++i)
@@ -102,7 +102,7 @@ TEST(ColorButton, StartsInTheDesktopsButtonColoursAndChecksItsArguments)
     EXPECT_FALSE(b.IsFlat());
 }
 
-TEST(ColorButton, RaisedEdgeAndNormalColours)
+TEST(ColorButton, RaisedEdgeAndNormalColors)
 {
     Fixture f(false);
     const QImage image = f.Paint();
@@ -130,7 +130,7 @@ TEST(ColorButton, DefaultButtonGetsABlackFrameOutsideItsEdge)
     EXPECT_EQ(At(image, 5, 5), kBack);
 }
 
-TEST(ColorButton, PressedShowsHotColoursAndMovesTheCaption)
+TEST(ColorButton, PressedShowsHotColorsAndMovesTheCaption)
 {
     Fixture f(false);
     const QRect normalInk = Ink(f.Paint(), kBack);
@@ -144,7 +144,7 @@ TEST(ColorButton, PressedShowsHotColoursAndMovesTheCaption)
     EXPECT_EQ(Ink(image, kHotBack), normalInk.translated(1, 1));
 }
 
-TEST(ColorButton, FocusedShowsFocusColoursFrameAndDottedRectangle)
+TEST(ColorButton, FocusedShowsFocusColorsFrameAndDottedRectangle)
 {
     Fixture f(false);
     f.parent.show();

@@ -27,10 +27,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    static void Paint(QWidget* widget, const QColor& colour)
+    static void Paint(QWidget* widget, const QColor& color)
     {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Window, color);
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
         widget->update();

@@ -1,6 +1,6 @@
 #include "ImageLibrary.h"
 
-#include "ColourMatrix.h"
+#include "ColorMatrix.h"
 #include "ProgramFolder.h"
 
 #include <QFile>
@@ -173,7 +173,7 @@ TEST(ImageLibrary, ServesEveryWizardPictureAtItsButtonSize)
     }
 }
 
-TEST(ColourMatrix, DarkensAndGreysEveryPixelKeepingAlpha)
+TEST(ColorMatrix, DarkensAndGreysEveryPixelKeepingAlpha)
 {
     QImage picture(3, 1, QImage::Format_ARGB32_Premultiplied);
     picture.setPixel(0, 0, qRgba(200, 40, 40, 255));

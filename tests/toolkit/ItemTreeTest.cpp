@@ -16,7 +16,7 @@ using namespace WindowMouse;
 
 namespace {
 
-const QColor kLineColour(128, 128, 128);
+const QColor kLineColor(128, 128, 128);
 
 std::uint32_t Notification(int id, int code)
 {
@@ -32,7 +32,7 @@ protected:
         tree = new CItemTree(&holder);
         tree->Create(QStringLiteral("TL"), QRect(0, 0, 640, 500), &holder, 21700);
         tree->SetFont(12, false, false, QStringLiteral("Tahoma"));
-        tree->SetTextColour(QColor(0, 64, 128));
+        tree->SetTextColor(QColor(0, 64, 128));
         tree->SetNotificationId(21700);
         holder.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
@@ -63,7 +63,7 @@ TEST_F(ItemTreeTest, NewNodesGoInFrontAndRowsAreTheXHeightPlusFour)
     EXPECT_EQ(c->nextSibling, b);
     EXPECT_EQ(b->nextSibling, a);
     EXPECT_EQ(a->parent, tree->Root());
-    EXPECT_TRUE(a->useTreeColour);
+    EXPECT_TRUE(a->useTreeColor);
 
     Shot();
     const int lineHeight = QFontMetrics(tree->TreeFont()).size(Qt::TextSingleLine, QStringLiteral("X")).height() + 4;
@@ -119,12 +119,12 @@ TEST_F(ItemTreeTest, LinesAndBoxesShowPlusForNodesWithChildrenAndMinusForLeaves)
     auto expectBox = [&](const ItemTreeNode* node, bool plus, const char* what) {
         const int x = node->drawnRect.left() - 4;
         const int m = node->drawnRect.top() + half;
-        EXPECT_TRUE(Near(At(image, x - 8, m - 4), kLineColour, 0)) << what << ": box corner";
-        EXPECT_TRUE(Near(At(image, x, m + 4), kLineColour, 0)) << what << ": box corner";
+        EXPECT_TRUE(Near(At(image, x - 8, m - 4), kLineColor, 0)) << what << ": box corner";
+        EXPECT_TRUE(Near(At(image, x, m + 4), kLineColor, 0)) << what << ": box corner";
         EXPECT_TRUE(Near(At(image, x - 7, m - 3), Qt::white, 0)) << what << ": box inside";
-        EXPECT_TRUE(Near(At(image, x - 4, m), kLineColour, 0)) << what << ": the bar across";
-        EXPECT_TRUE(Near(At(image, x - 6, m), kLineColour, 0)) << what;
-        EXPECT_TRUE(Near(At(image, x - 4, m - 2), plus ? kLineColour : Qt::white, 0)) << what << ": the bar down";
+        EXPECT_TRUE(Near(At(image, x - 4, m), kLineColor, 0)) << what << ": the bar across";
+        EXPECT_TRUE(Near(At(image, x - 6, m), kLineColor, 0)) << what;
+        EXPECT_TRUE(Near(At(image, x - 4, m - 2), plus ? kLineColor : Qt::white, 0)) << what << ": the bar down";
     };
     expectBox(parent, true, "parent");
     expectBox(child, false, "child");
@@ -133,9 +133,9 @@ TEST_F(ItemTreeTest, LinesAndBoxesShowPlusForNodesWithChildrenAndMinusForLeaves)
     // The child hangs from its parent: across at its middle, up to the parent's row.
     const int x = child->drawnRect.left() - 4;
     const int m = child->drawnRect.top() + half;
-    EXPECT_TRUE(Near(At(image, x - 22, m), kLineColour, 0));
-    EXPECT_TRUE(Near(At(image, x - 14, m), kLineColour, 0));
-    EXPECT_TRUE(Near(At(image, x - 22, m - half), kLineColour, 0));
+    EXPECT_TRUE(Near(At(image, x - 22, m), kLineColor, 0));
+    EXPECT_TRUE(Near(At(image, x - 14, m), kLineColor, 0));
+    EXPECT_TRUE(Near(At(image, x - 22, m - half), kLineColor, 0));
     EXPECT_TRUE(Near(At(image, x - 22, m + 2), Qt::white, 0)) << "the line ends at the child";
     // No line at the top level.
     const int leafX = leaf->drawnRect.left() - 4;
@@ -165,13 +165,13 @@ TEST_F(ItemTreeTest, AClickSelectsTogglesAndNotifies)
     ASSERT_FALSE(child->drawnRect.isNull()) << "expanded: the child shows";
     // The selected node's text is white on the selection colour.
     const QRect row = parent->drawnRect;
-    EXPECT_GT(CountNear(image, row, CItemTree::kSelectionColour, 0), 50);
+    EXPECT_GT(CountNear(image, row, CItemTree::kSelectionColor, 0), 50);
     EXPECT_GT(CountNear(image, row, Qt::white, 0), 0);
     EXPECT_EQ(CountNear(image, row, QColor(0, 64, 128), 10), 0);
     EXPECT_GT(CountNear(image, leaf->drawnRect, QColor(0, 64, 128), 30), 10);
     const QFontMetrics metrics(tree->TreeFont());
     const int bandRight = row.left() + metrics.horizontalAdvance(QStringLiteral("Parent node"));
-    EXPECT_EQ(CountNear(image, QRect(bandRight + 2, row.top(), 30, row.height()), CItemTree::kSelectionColour, 0), 0)
+    EXPECT_EQ(CountNear(image, QRect(bandRight + 2, row.top(), 30, row.height()), CItemTree::kSelectionColor, 0), 0)
         << "the band is as wide as the text";
 
     // A leaf: selected, the old selection cleared; clicking again folds the parent.

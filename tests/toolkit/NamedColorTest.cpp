@@ -8,7 +8,7 @@
 
 #include <string>
 
-TEST(NamedColor, TableHoldsTheStandardColoursAndTheSystemsOwnLast)
+TEST(NamedColor, TableHoldsTheStandardColorsAndTheSystemsOwnLast)
 {
     const NamedColor::Entry* table = NamedColor::Table();
     QSet<QString> seen;

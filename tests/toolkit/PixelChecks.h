@@ -33,9 +33,9 @@ inline int CountIn(const QImage& image, const QRect& area, const std::function<b
     return count;
 }
 
-inline int CountNear(const QImage& image, const QRect& area, const QColor& colour, int tolerance = 40)
+inline int CountNear(const QImage& image, const QRect& area, const QColor& color, int tolerance = 40)
 {
-    return CountIn(image, area, [&](const QColor& c) { return c.alpha() == 255 && Near(c, colour, tolerance); });
+    return CountIn(image, area, [&](const QColor& c) { return c.alpha() == 255 && Near(c, color, tolerance); });
 }
 
 } // namespace PixelChecks

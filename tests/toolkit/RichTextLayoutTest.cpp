@@ -213,7 +213,7 @@ TEST(RichTextLayout, CodeEndsInTheControlsBaseFontNotTheBlocksFace)
     ExpectDrawn(*c, {{"x", tahoma, 0, 0, kTLText}, {"y", code, x1, 0, kTLText}, {"z", base, x2, 0, kTLText}}, "code");
 }
 
-TEST(RichTextLayout, ColoursByNameTripleAndHexAgree)
+TEST(RichTextLayout, ColorsByNameTripleAndHexAgree)
 {
     const QFont f = Base();
     auto c = Control(300, 40);
@@ -222,10 +222,10 @@ TEST(RichTextLayout, ColoursByNameTripleAndHexAgree)
     const QColor red(255, 0, 0);
     int x = 0;
     std::vector<TextRun> runs;
-    for (const auto& [text, colour, background] : std::vector<std::tuple<QString, QColor, QColor>>{
+    for (const auto& [text, color, background] : std::vector<std::tuple<QString, QColor, QColor>>{
              {"a", red, Qt::white}, {"b", red, Qt::white}, {"c", red, Qt::white},
              {"d", Qt::black, Qt::white}, {"e", QColor(0, 0, 128), QColor(255, 255, 0)}, {"f", Qt::black, Qt::white}}) {
-        runs.push_back({text, f, x, 0, colour, background});
+        runs.push_back({text, f, x, 0, color, background});
         x += Advance(f, text);
     }
     ExpectDrawn(*c, runs, "colours");
@@ -282,7 +282,7 @@ TEST(RichTextLayout, AControlKeepsItsOwnTextInTheDefaultBlockUntilGivenMarkup)
     EXPECT_EQ(c->WindowText(), "<font size=\"+6\" color=\"TLText\" face=\"Tahoma\">x</font>");
 }
 
-TEST(RichTextLayout, ColourSettersReturnThePreviousColourAndSetTextResetsThem)
+TEST(RichTextLayout, ColorSettersReturnThePreviousColorAndSetTextResetsThem)
 {
     auto c = Control(100, 40);
     c->SetMarkup("x");

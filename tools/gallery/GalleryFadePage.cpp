@@ -21,9 +21,9 @@ public:
     }
     void Show(int number)
     {
-        static const QColor colours[] = {QColor(250, 226, 180), QColor(190, 220, 250)};
+        static const QColor colors[] = {QColor(250, 226, 180), QColor(190, 220, 250)};
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, colours[number % 2]);
+        palette.setColor(QPalette::Window, colors[number % 2]);
         setPalette(palette);
         setText(QStringLiteral("<h1>Page %1</h1><p>Click the buttons below: the old page fades out over the new "
                                "one.</p>").arg(number + 1));

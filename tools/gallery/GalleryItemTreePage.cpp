@@ -15,7 +15,7 @@ QWidget* TreePage()
     auto* list = new CItemTree(page);
     list->Create(QStringLiteral("TL"), QRect(10, 10, 460, 500), page, 21700);
     list->SetFont(12, false, false, QStringLiteral("Tahoma"));
-    list->SetTextColour(QColor(0, 64, 128));
+    list->SetTextColor(QColor(0, 64, 128));
     list->SetNotificationId(21700);
     list->InsertNode(CItemTree::RootMarker(), "(CREATE NEW)");
     const char* const people[] = {"Wright, Daniel - Annual review 2025 (Period from 01/01/2025 to 12/31/2025)",
@@ -34,7 +34,7 @@ QWidget* TreePage()
     auto* goals = new CItemTree(page);
     goals->Create(QStringLiteral("TellomirTree"), QRect(490, 10, 300, 300), page, 21910);
     goals->SetFont(12, false, false, QStringLiteral("Tahoma"));
-    goals->SetTextColour(QColor(0, 64, 128));
+    goals->SetTextColor(QColor(0, 64, 128));
     ItemTreeNode* responsibilities = goals->InsertNode(CItemTree::RootMarker(), "Responsibilities (100%)");
     responsibilities->expanded = true;
     const char* const items[] = {"Keep the customer documentation up to date (20%)",

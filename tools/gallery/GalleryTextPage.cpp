@@ -103,10 +103,10 @@ QWidget* CreatePage()
     disabled->SetFlat(false);
     disabled->setEnabled(false);
     AddColorButton(page, QRect(710, 118, 120, 40), "Flat", 5);
-    CColorButton* coloured = AddColorButton(page, QRect(840, 118, 120, 40), "Message box colours, a long caption", 6);
-    coloured->SetFlat(false);
+    CColorButton* colored = AddColorButton(page, QRect(840, 118, 120, 40), "Message box colours, a long caption", 6);
+    colored->SetFlat(false);
     for (int i : {0, 2, 4})
-        coloured->SetColor(i, kMessageBackgroundColor);
+        colored->SetColor(i, kMessageBackgroundColor);
     CColorButton* bright = AddColorButton(page, QRect(710, 166, 250, 40), "Own colours: white on dark blue", 7);
     bright->SetFlat(false);
     bright->SetColor(CColorButton::BackgroundNormal, kTLTextColor);

@@ -1,4 +1,4 @@
-#include "ColourMatrix.h"
+#include "ColorMatrix.h"
 
 #include <algorithm>
 
