@@ -1,4 +1,5 @@
 #include "EvaluationDates.h"
+#include "EvaluationExitPoint.h"
 #include "EvaluationFixtures.h"
 #include "EvaluationRecordSet.h"
 #include "FatalDbError.h"
@@ -211,12 +212,20 @@ void ExpectOneWholeVersion(const EvaluationRecordSet& evaluation)
 
 } // namespace
 
-TEST(EvaluationStoreSafety, ProcessKilledWhileStoringLeavesTheOldOrTheNewEvaluation)
+// Save and Close writes the resume point with the evaluation: after a kill
+// the page it names belongs to the version stored, A on the title page and
+// B on the tree page.
+static std::string PageOf(const std::string& version)
+{
+    return version == "A" ? "21000" : "21900";
+}
+
+TEST(EvaluationStoreSafety, ProcessKilledWhileSavingLeavesTheOldOrTheNewEvaluationAndResumePoint)
 {
     TempProgramFolder folder;
     EvaluationRecordSet start = FullEvaluation();
     MakeVersion(start, "A");
-    start.StoreEvaluation();
+    StoreWithExitPoint(start, "Evaluation", PageOf("A"), "ann");
     const std::string id = start.evaluationId;
 
     int stores = 0;
@@ -234,8 +243,9 @@ TEST(EvaluationStoreSafety, ProcessKilledWhileStoringLeavesTheOldOrTheNewEvaluat
             try {
                 for (int i = 0;; ++i) {
                     EvaluationRecordSet evaluation = Loaded(id);
-                    MakeVersion(evaluation, evaluation.title == "A" ? "B" : "A");
-                    evaluation.StoreEvaluation();
+                    const std::string version = evaluation.title == "A" ? "B" : "A";
+                    MakeVersion(evaluation, version);
+                    StoreWithExitPoint(evaluation, "Evaluation", PageOf(version), "ann");
                     if (write(pipeEnds[1], "s", 1) != 1)
                         _exit(2);
                 }
@@ -268,7 +278,9 @@ TEST(EvaluationStoreSafety, ProcessKilledWhileStoringLeavesTheOldOrTheNewEvaluat
             ++interrupted;
 
         SCOPED_TRACE("round " + std::to_string(round));
-        ExpectOneWholeVersion(Loaded(id));
+        const EvaluationRecordSet found = Loaded(id);
+        ExpectOneWholeVersion(found);
+        EXPECT_EQ(folder.dumpQuery("SELECT PageId FROM WizardExitPoint"), PageOf(found.title) + "\n");
     }
     EXPECT_GE(stores, 32);
     std::printf("stores interrupted by the kill: %d of 16\n", interrupted);
