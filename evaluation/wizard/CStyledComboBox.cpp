@@ -12,7 +12,6 @@ CStyledComboBox::CStyledComboBox(QWidget* parent)
     CStyledListBox::ApplyStyle(m_edit);
     m_edit->setObjectName(QStringLiteral("edit"));
     m_list->setObjectName(QStringLiteral("list"));
-    m_list->setFocusProxy(nullptr);
     setFocusProxy(m_edit);
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> selected = m_list->selectedItems();
