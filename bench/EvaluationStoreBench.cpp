@@ -55,21 +55,15 @@ EvaluationRecordSet NewEvaluation()
 void BM_StoreEvaluation(benchmark::State& state)
 {
     const StockedDatabase& db = StockedDatabase::ofSize(static_cast<int>(state.range(0)));
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        db.restore();
-        EvaluationRecordSet evaluation = NewEvaluation();
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
-        evaluation.StoreEvaluation();
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-    }
+    EvaluationRecordSet evaluation;
+    TimedLoop(
+        state, "store",
+        [&] {
+            db.restore();
+            evaluation = NewEvaluation();
+        },
+        [&] { evaluation.StoreEvaluation(); });
     db.restore();
-    Record(state, "store", total, cpu);
 }
 
 void BM_LoadEvaluation(benchmark::State& state)
@@ -78,36 +72,22 @@ void BM_LoadEvaluation(benchmark::State& state)
     db.restore();
     EvaluationRecordSet stored = NewEvaluation();
     stored.StoreEvaluation();
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
+    TimedLoop(state, "load", [&] {
         EvaluationRecordSet evaluation;
         evaluation.LoadEvaluation(stored.evaluationId);
         benchmark::DoNotOptimize(evaluation.responsibilities.count());
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-    }
+    });
     db.restore();
-    Record(state, "load", total, cpu);
 }
 
 // What the tree pages ask for on first use: every goal and attribute row.
 void BM_LoadLibraries(benchmark::State& state)
 {
     const StockedDatabase& db = StockedDatabase::ofSize(static_cast<int>(state.range(0)));
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
+    TimedLoop(state, "libraries", [&] {
         EvaluationRecordSet evaluation;
         benchmark::DoNotOptimize(evaluation.GoalLibrary().count());
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-    }
-    Record(state, "libraries", total, cpu);
+    });
 }
 
 // The rows of one evaluation read straight: open, the evaluation row and the
@@ -118,45 +98,31 @@ void BM_RawSqliteLoad(benchmark::State& state)
     db.restore();
     EvaluationRecordSet stored = NewEvaluation();
     stored.StoreEvaluation();
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
+    TimedLoop(state, "raw load", [&] {
         benchmark::DoNotOptimize(RawLoad(db.path(), stored.evaluationId));
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-    }
+    });
     db.restore();
-    Record(state, "raw load", total, cpu);
 }
 
 // The same rows written straight: open, one transaction, prepared inserts, close.
 void BM_RawSqliteStore(benchmark::State& state)
 {
     const StockedDatabase& db = StockedDatabase::ofSize(static_cast<int>(state.range(0)));
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        db.restore();
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
-        {
-            Sqlite raw(db.path(), true);
-            raw.exec("BEGIN IMMEDIATE");
+    TimedLoop(
+        state, "raw",
+        [&] { db.restore(); },
+        [&] {
             {
-                Inserters rows(raw);
-                rows.evaluationRows(20, 20, 3, 3);
+                Sqlite raw(db.path(), true);
+                raw.exec("BEGIN IMMEDIATE");
+                {
+                    Inserters rows(raw);
+                    rows.evaluationRows(20, 20, 3, 3);
+                }
+                raw.exec("COMMIT");
             }
-            raw.exec("COMMIT");
-        }
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-    }
+        });
     db.restore();
-    Record(state, "raw", total, cpu);
 }
 
 void BM_Summary(benchmark::State& state)

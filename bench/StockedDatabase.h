@@ -66,7 +66,7 @@ private:
 class Inserter
 {
 public:
-    Inserter(Sqlite& db, const char* sql) : m_stmt(db.prepare(sql)) {}
+    Inserter(Sqlite& db, const char* sql) : m_stmt(db.prepare(sql)) { }
     ~Inserter() { sqlite3_finalize(m_stmt); }
     void insert(std::initializer_list<std::string> values)
     {
@@ -84,11 +84,11 @@ private:
 
 struct Inserters {
     explicit Inserters(Sqlite& db)
-        : evaluation(db, "INSERT INTO Evaluation VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-          goal(db, "INSERT INTO EvaluationGoal VALUES (?, ?, ?, ?)"),
-          goalLink(db, "INSERT INTO EvalGoalXref VALUES (?, ?, ?, ?, ?, ?)"),
-          attribute(db, "INSERT INTO Attribute VALUES (?, ?, ?, ?)"),
-          attributeLink(db, "INSERT INTO EvalAttributeXref VALUES (?, ?, ?)")
+        : evaluation(db, "INSERT INTO Evaluation VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        , goal(db, "INSERT INTO EvaluationGoal VALUES (?, ?, ?, ?)")
+        , goalLink(db, "INSERT INTO EvalGoalXref VALUES (?, ?, ?, ?, ?, ?)")
+        , attribute(db, "INSERT INTO Attribute VALUES (?, ?, ?, ?)")
+        , attributeLink(db, "INSERT INTO EvalAttributeXref VALUES (?, ?, ?)")
     {
     }
     // The rows of one evaluation with the given numbers of entries.
@@ -231,3 +231,30 @@ inline void Record(benchmark::State& state, const std::string& what, Clock::dura
     }
 }
 
+// Runs the body once an iteration, what `prepare` does before it left out of
+// the measured time, and records the mean wall and processor time under
+// `what` for the summary.
+template <class Prepare, class Body>
+void TimedLoop(benchmark::State& state, const std::string& what, Prepare prepare, Body body)
+{
+    Clock::duration total{};
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        const double cpuStart = CpuMs();
+        body();
+        cpu += CpuMs() - cpuStart;
+        total += Clock::now() - start;
+    }
+    Record(state, what, total, cpu);
+}
+
+template <class Body>
+void TimedLoop(benchmark::State& state, const std::string& what, Body body)
+{
+    TimedLoop(
+        state, what, [] {}, body);
+}

@@ -65,35 +65,18 @@ void BM_CreateInterview(benchmark::State& state)
     Module& module = Module::instance();
     QWidget holder;
     holder.resize(640, 630);
-    const Module::Rect rect {0, 0, 640, 630};
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
-        module.create(db.firstEvaluationId().c_str(), "", &rect, &holder, 21316);
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-        state.PauseTiming();
-        module.destroy();
-        state.ResumeTiming();
-    }
-    Record(state, "open", total, cpu);
+    const Module::Rect rect{0, 0, 640, 630};
+    // The sheet of the run before goes outside the measured time.
+    TimedLoop(
+        state, "open", [&] { module.destroy(); },
+        [&] { module.create(db.firstEvaluationId().c_str(), "", &rect, &holder, 21316); });
+    module.destroy();
 }
 
 void BM_RawOpenBaseline(benchmark::State& state)
 {
     const StockedDatabase& db = StockedDatabase::ofSize(static_cast<int>(state.range(0)));
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
-        benchmark::DoNotOptimize(RawLoad(db.path(), db.firstEvaluationId()));
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-    }
-    Record(state, "raw open", total, cpu);
+    TimedLoop(state, "raw open", [&] { benchmark::DoNotOptimize(RawLoad(db.path(), db.firstEvaluationId())); });
 }
 
 // The page's activation once the library is read (the first use reads it:
@@ -105,16 +88,7 @@ void BM_GoalListActivation(benchmark::State& state)
     auto* page = new CAllGoalsPage(sheet.RecordSet());
     page->Create(&sheet);
     sheet.RecordSet().GoalLibrary();
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
-        page->OnActivatePage();
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-    }
-    Record(state, "goal list", total, cpu);
+    TimedLoop(state, "goal list", [&] { page->OnActivatePage(); });
 }
 
 void BM_SortedListBaseline(benchmark::State& state)
@@ -126,17 +100,10 @@ void BM_SortedListBaseline(benchmark::State& state)
         titles << QString::fromStdString(entry.title);
     QListWidget list;
     list.setSortingEnabled(true);
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
+    TimedLoop(state, "sorted list", [&] {
         list.clear();
         list.addItems(titles);
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-    }
-    Record(state, "sorted list", total, cpu);
+    });
 }
 
 // What Save and Close writes: the resume point and the evaluation, in one
@@ -169,51 +136,37 @@ EvaluationRecordSet StockedSizeEvaluation()
 void BM_SaveAndClose(benchmark::State& state)
 {
     const StockedDatabase& db = StockedDatabase::ofSize(static_cast<int>(state.range(0)));
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        db.restore();
-        EvaluationRecordSet evaluation = StockedSizeEvaluation();
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
-        StoreWithExitPoint(evaluation, "Evaluation", "21900", "bench");
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-    }
+    EvaluationRecordSet evaluation;
+    TimedLoop(
+        state, "save and close",
+        [&] {
+            db.restore();
+            evaluation = StockedSizeEvaluation();
+        },
+        [&] { StoreWithExitPoint(evaluation, "Evaluation", "21900", "bench"); });
     db.restore();
-    Record(state, "save and close", total, cpu);
 }
 
 void BM_RawSaveBaseline(benchmark::State& state)
 {
     const StockedDatabase& db = StockedDatabase::ofSize(static_cast<int>(state.range(0)));
-    Clock::duration total{};
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        db.restore();
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        const double cpuStart = CpuMs();
-        {
-            Sqlite raw(db.path(), true);
-            raw.exec("BEGIN IMMEDIATE");
-            raw.exec("DELETE FROM WizardExitPoint WHERE SysUser = 'bench'");
+    TimedLoop(
+        state, "raw save", [&] { db.restore(); },
+        [&] {
             {
-                Inserter exitPoint(raw, "INSERT INTO WizardExitPoint VALUES (?, ?, ?, ?, ?, ?)");
-                exitPoint.insert({"bench", "Evaluation", "21900", NewGuidString(), "x", ""});
-                Inserters rows(raw);
-                rows.evaluationRows(10, 10, 2, 2);
+                Sqlite raw(db.path(), true);
+                raw.exec("BEGIN IMMEDIATE");
+                raw.exec("DELETE FROM WizardExitPoint WHERE SysUser = 'bench'");
+                {
+                    Inserter exitPoint(raw, "INSERT INTO WizardExitPoint VALUES (?, ?, ?, ?, ?, ?)");
+                    exitPoint.insert({"bench", "Evaluation", "21900", NewGuidString(), "x", ""});
+                    Inserters rows(raw);
+                    rows.evaluationRows(10, 10, 2, 2);
+                }
+                raw.exec("COMMIT");
             }
-            raw.exec("COMMIT");
-        }
-        cpu += CpuMs() - cpuStart;
-        total += Clock::now() - start;
-    }
+        });
     db.restore();
-    Record(state, "raw save", total, cpu);
 }
 
 void BM_Summary(benchmark::State& state)

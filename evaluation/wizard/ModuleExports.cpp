@@ -58,6 +58,28 @@ std::string TextOf(const char* text)
     return text ? std::string(text) : std::string();
 }
 
+// MakeCopy and PrintInterview: a sheet object of their own, without a
+// window, for its record set, gone again when they return. A database that
+// fails them is told with the text given, and the answer is 0.
+template <class Work>
+std::int32_t WithWindowlessSheet(const char* evaluationId, const char* failureText, Work work)
+{
+    std::int32_t result = 0;
+    try {
+        EvaluationRecordSet& recordSet = ReplaceLiveSheet()->RecordSet();
+        try {
+            recordSet.LoadEvaluation(TextOf(evaluationId));
+            result = work(recordSet);
+        } catch (...) {
+            ShowMessageBox(nullptr, failureText, kCloseThisMessage);
+            result = 0;
+        }
+        DestroyLiveSheet();
+    } catch (...) {
+    }
+    return result;
+}
+
 } // namespace
 
 TL_EXPORT std::int32_t CreateInterview(const char* evaluationId, const char* /*secondKey*/, const ModuleRect* rect,
@@ -96,44 +118,20 @@ TL_EXPORT std::int32_t DeleteSurvey()
 
 TL_EXPORT std::int32_t MakeCopy(const char* evaluationId, const char* /*ignored*/)
 {
-    std::int32_t result = 0;
-    try {
-        EvaluationInterviewSheet* sheet = ReplaceLiveSheet();
-        EvaluationRecordSet& recordSet = sheet->RecordSet();
-        try {
-            recordSet.LoadEvaluation(TextOf(evaluationId));
-            std::string title = "(COPY) " + recordSet.title;
-            if (ShowMessageBox(nullptr, "Edit the title of your new evaluation.", "Save", "Cancel", title) != 2) {
-                recordSet.title = title;
-                recordSet.evaluationId = NewGuidString();
-                recordSet.StoreEvaluation();
-                result = 1;
-            }
-        } catch (...) {
-            ShowMessageBox(nullptr, kCopyFailedText, kCloseThisMessage);
-            result = 0;
-        }
-        DestroyLiveSheet();
-    } catch (...) {
-    }
-    return result;
+    return WithWindowlessSheet(evaluationId, kCopyFailedText, [](EvaluationRecordSet& recordSet) {
+        std::string title = "(COPY) " + recordSet.title;
+        if (ShowMessageBox(nullptr, "Edit the title of your new evaluation.", "Save", "Cancel", title) == 2)
+            return 0;
+        recordSet.title = title;
+        recordSet.evaluationId = NewGuidString();
+        recordSet.StoreEvaluation();
+        return 1;
+    });
 }
 
 TL_EXPORT std::int32_t PrintInterview(const char* evaluationId, QWidget* /*ignored*/)
 {
-    std::int32_t result = 0;
-    try {
-        EvaluationInterviewSheet* sheet = ReplaceLiveSheet();
-        EvaluationRecordSet& recordSet = sheet->RecordSet();
-        try {
-            recordSet.LoadEvaluation(TextOf(evaluationId));
-            result = PrintReviewText(BuildReviewText(recordSet), recordSet.title);
-        } catch (...) {
-            ShowMessageBox(nullptr, kOpenFailedText, kCloseThisMessage);
-            result = 0;
-        }
-        DestroyLiveSheet();
-    } catch (...) {
-    }
-    return result;
+    return WithWindowlessSheet(evaluationId, kOpenFailedText, [](EvaluationRecordSet& recordSet) {
+        return PrintReviewText(BuildReviewText(recordSet), recordSet.title);
+    });
 }
