@@ -8,6 +8,9 @@
 #include <QLibrary>
 #include <QTest>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 struct ModuleRect {
@@ -23,6 +26,17 @@ void LinkIntoFolder(const TempProgramFolder& folder, const char* name)
     QFile::link(target, QString::fromStdString(folder.path()) + QLatin1String(name));
 }
 
+// Loaded once and never unloaded, as the host does: each library object is
+// kept for the life of the process.
+QLibrary* LibraryAt(const QString& path)
+{
+    static std::map<QString, std::unique_ptr<QLibrary>>* libraries = new std::map<QString, std::unique_ptr<QLibrary>>;
+    std::unique_ptr<QLibrary>& library = (*libraries)[path];
+    if (!library)
+        library = std::make_unique<QLibrary>(path);
+    return library.get();
+}
+
 } // namespace
 
 ModuleHost::ModuleHost(const TempProgramFolder& folder)
@@ -32,8 +46,7 @@ ModuleHost::ModuleHost(const TempProgramFolder& folder)
     LinkIntoFolder(folder, "TEEvaluation.so");
     LinkIntoFolder(folder, "TLResource.so");
     m_endMessage = RegisterWindowMessage(QStringLiteral("TL_WIZARD_WIN_MSG"));
-    // Loaded once and never unloaded, as the host does.
-    m_library = new QLibrary(QString::fromStdString(folder.path()) + QStringLiteral("TEEvaluation.so"));
+    m_library = LibraryAt(QString::fromStdString(folder.path()) + QStringLiteral("TEEvaluation.so"));
     if (m_library->load()) {
         m_create = reinterpret_cast<CreateFn>(m_library->resolve("CreateInterview"));
         m_delete = reinterpret_cast<DeleteFn>(m_library->resolve("DeleteSurvey"));
