@@ -3,9 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 
-CStyledTextEdit::CStyledTextEdit(QWidget* parent)
-    : QPlainTextEdit(parent)
-    , m_colors(StyledFieldLook::DesktopColors())
+CStyledTextEdit::CStyledTextEdit(QWidget* parent) : QPlainTextEdit(parent), m_colors(StyledFieldLook::DesktopColors())
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -41,7 +39,6 @@ void CStyledTextEdit::SetTooltipText(const std::string& text, bool activate)
     m_tooltipActive = activate;
     setToolTip(activate ? StyledFieldLook::TipMarkup(QString::fromStdString(text)) : QString());
 }
-
 
 std::string CStyledTextEdit::Text() const
 {

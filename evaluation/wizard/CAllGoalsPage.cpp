@@ -5,9 +5,7 @@
 #include "ShowMessageBox.h"
 #include "WizardIds.h"
 
-
-CAllGoalsPage::CAllGoalsPage(EvaluationRecordSet& recordSet)
-    : CEvaluationPage(WizardIds::kAllGoalsPage, recordSet)
+CAllGoalsPage::CAllGoalsPage(EvaluationRecordSet& recordSet) : CEvaluationPage(WizardIds::kAllGoalsPage, recordSet)
 {
 }
 

@@ -4,8 +4,7 @@
 #include "EvaluationRecordSet.h"
 #include "WizardIds.h"
 
-CCommentsPage::CCommentsPage(EvaluationRecordSet& recordSet)
-    : CEvaluationPage(WizardIds::kCommentsPage, recordSet)
+CCommentsPage::CCommentsPage(EvaluationRecordSet& recordSet) : CEvaluationPage(WizardIds::kCommentsPage, recordSet)
 {
 }
 

@@ -7,8 +7,7 @@
 
 #include <QDateEdit>
 
-CDatesPage::CDatesPage(EvaluationRecordSet& recordSet)
-    : CEvaluationPage(WizardIds::kDatesPage, recordSet)
+CDatesPage::CDatesPage(EvaluationRecordSet& recordSet) : CEvaluationPage(WizardIds::kDatesPage, recordSet)
 {
 }
 

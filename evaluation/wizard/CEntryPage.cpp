@@ -10,8 +10,7 @@
 
 #include <QRegularExpressionValidator>
 
-CEntryPage::CEntryPage(int templateId, EvaluationRecordSet& recordSet)
-    : CEvaluationPage(templateId, recordSet)
+CEntryPage::CEntryPage(int templateId, EvaluationRecordSet& recordSet) : CEvaluationPage(templateId, recordSet)
 {
 }
 

@@ -9,8 +9,7 @@
 
 #include <QPlainTextEdit>
 
-CFinishPage::CFinishPage(EvaluationRecordSet& recordSet)
-    : CEvaluationPage(WizardIds::kFinishPage, recordSet)
+CFinishPage::CFinishPage(EvaluationRecordSet& recordSet) : CEvaluationPage(WizardIds::kFinishPage, recordSet)
 {
 }
 

@@ -5,8 +5,7 @@
 #include "EvaluationRecordSet.h"
 #include "WizardIds.h"
 
-CGoalPage::CGoalPage(EvaluationRecordSet& recordSet)
-    : CEntryPage(WizardIds::kGoalPage, recordSet)
+CGoalPage::CGoalPage(EvaluationRecordSet& recordSet) : CEntryPage(WizardIds::kGoalPage, recordSet)
 {
 }
 

@@ -18,8 +18,7 @@ constexpr int kItemIndexRole = Qt::UserRole;
 
 } // namespace
 
-CPageTreeDialog::CPageTreeDialog(QWidget* parent)
-    : QDialog(parent)
+CPageTreeDialog::CPageTreeDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(kTemplateId));
     setWindowTitle(QStringLiteral("Jump"));
@@ -46,10 +45,12 @@ CPageTreeDialog::CPageTreeDialog(QWidget* parent)
         const char* caption;
         int x;
         bool isDefault;
-    } buttons[] = {{kJumpButton, "Jump to Selected Topic", 7, true}, {kReturnButton, "Return to Current Topic", 113, false}};
+    } buttons[] = {{kJumpButton, "Jump to Selected Topic", 7, true},
+                   {kReturnButton, "Return to Current Topic", 113, false}};
     for (const auto& b : buttons) {
         auto* button = new CColorButton(this);
-        button->Create(b.caption, CColorButton::Visible | CColorButton::TabStop | (b.isDefault ? CColorButton::DefaultPush : 0),
+        button->Create(b.caption,
+                       CColorButton::Visible | CColorButton::TabStop | (b.isDefault ? CColorButton::DefaultPush : 0),
                        DluRect(b.x, 174, 100, 18), this, b.id);
         for (int index : {CColorButton::BackgroundHot, CColorButton::BackgroundNormal, CColorButton::BackgroundFocused})
             button->SetColor(index, MakeColorRef(255, 255, 255));
@@ -80,8 +81,8 @@ void CPageTreeDialog::FillTree()
     for (int i = 0; i < m_nodes.count(); ++i) {
         const PageNode& node = m_nodes[i];
         QTreeWidgetItem* item = node.parent >= 0 && node.parent < static_cast<int>(items.size())
-            ? new QTreeWidgetItem(items[static_cast<size_t>(node.parent)])
-            : new QTreeWidgetItem(m_tree);
+                                    ? new QTreeWidgetItem(items[static_cast<size_t>(node.parent)])
+                                    : new QTreeWidgetItem(m_tree);
         item->setText(0, QString::fromStdString(node.name));
         item->setData(0, kItemIndexRole, i);
         items.push_back(item);

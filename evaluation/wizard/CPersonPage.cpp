@@ -41,8 +41,7 @@ constexpr int kNoMatchData = -1;
 
 } // namespace
 
-CPersonPage::CPersonPage(EvaluationRecordSet& recordSet)
-    : CEvaluationPage(WizardIds::kPersonPage, recordSet)
+CPersonPage::CPersonPage(EvaluationRecordSet& recordSet) : CEvaluationPage(WizardIds::kPersonPage, recordSet)
 {
 }
 

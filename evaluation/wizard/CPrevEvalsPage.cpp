@@ -6,8 +6,7 @@
 
 #include <iterator>
 
-CPrevEvalsPage::CPrevEvalsPage(EvaluationRecordSet& recordSet)
-    : CEvaluationPage(WizardIds::kPrevEvalsPage, recordSet)
+CPrevEvalsPage::CPrevEvalsPage(EvaluationRecordSet& recordSet) : CEvaluationPage(WizardIds::kPrevEvalsPage, recordSet)
 {
 }
 

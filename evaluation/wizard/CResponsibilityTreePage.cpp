@@ -74,7 +74,8 @@ bool CResponsibilityTreePage::OnActivatePage()
     RebuildTree();
     CWizardSheet* sheet = Sheet();
     sheet->SetButtonLook(WizardIds::kNext, QStringLiteral("Add/Edit"), QStringLiteral("WIZRES\\redo.png"));
-    sheet->SetButtonLook(WizardIds::kFinish, QStringLiteral("Next Step"), QStringLiteral("WIZRES\\arrow_right_green.png"));
+    sheet->SetButtonLook(WizardIds::kFinish, QStringLiteral("Next Step"),
+                         QStringLiteral("WIZRES\\arrow_right_green.png"));
     SetWizardButtons(WizardIds::kBackFlag | WizardIds::kNextFlag | WizardIds::kFinishFlag);
     return true;
 }
@@ -106,8 +107,7 @@ void CResponsibilityTreePage::RebuildTree()
         m_total += entry.weight();
         ItemTreeNode* node = m_tree->InsertNode(caption, FlattenLineBreaks(text));
         node->kind = i;
-        const std::string detail =
-            goals ? "EXPECTATIONS - " + entry.successDescription : "RESULTS - " + entry.results;
+        const std::string detail = goals ? "EXPECTATIONS - " + entry.successDescription : "RESULTS - " + entry.results;
         ItemTreeNode* line = m_tree->InsertNode(node, FlattenLineBreaks(detail));
         line->kind = i;
     }

@@ -26,8 +26,7 @@ const ModeTexts kWeaknessTexts = {
 
 } // namespace
 
-CSandWPage::CSandWPage(EvaluationRecordSet& recordSet)
-    : CEvaluationPage(WizardIds::kStrengthsPage, recordSet)
+CSandWPage::CSandWPage(EvaluationRecordSet& recordSet) : CEvaluationPage(WizardIds::kStrengthsPage, recordSet)
 {
 }
 

@@ -4,8 +4,7 @@
 
 #include <QPalette>
 
-CStyledListBox::CStyledListBox(QWidget* parent)
-    : QListWidget(parent)
+CStyledListBox::CStyledListBox(QWidget* parent) : QListWidget(parent)
 {
     setSortingEnabled(true);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -14,8 +14,7 @@ std::string PeriodDate(const QDateTime& date)
 
 } // namespace
 
-CTitlePage::CTitlePage(EvaluationRecordSet& recordSet)
-    : CEvaluationPage(WizardIds::kTitlePage, recordSet)
+CTitlePage::CTitlePage(EvaluationRecordSet& recordSet) : CEvaluationPage(WizardIds::kTitlePage, recordSet)
 {
 }
 

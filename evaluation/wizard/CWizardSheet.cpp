@@ -23,7 +23,6 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 
 struct ButtonDescription {
@@ -241,14 +240,29 @@ void CWizardSheet::OnCommand(int command)
     // do not answer themselves is shown and the sheet stays as it is.
     try {
         switch (command) {
-        case WizardIds::kNext: OnNext(); break;
-        case WizardIds::kBack: OnBack(); break;
-        case WizardIds::kFinish: OnFinish(); break;
-        case WizardIds::kCancel: Cancel(); break;
-        case WizardIds::kHelp: OnHelp(); break;
-        case WizardIds::kJump: OnJump(); break;
-        case WizardIds::kSaveAndClose: OnSaveAndClose(); break;
-        default: break;
+        case WizardIds::kNext:
+            OnNext();
+            break;
+        case WizardIds::kBack:
+            OnBack();
+            break;
+        case WizardIds::kFinish:
+            OnFinish();
+            break;
+        case WizardIds::kCancel:
+            Cancel();
+            break;
+        case WizardIds::kHelp:
+            OnHelp();
+            break;
+        case WizardIds::kJump:
+            OnJump();
+            break;
+        case WizardIds::kSaveAndClose:
+            OnSaveAndClose();
+            break;
+        default:
+            break;
         }
     } catch (...) {
         ShowMessageBox(CurrentPage(), kFinishErrorText, kCloseThisMessage);
@@ -392,7 +406,8 @@ void CWizardSheet::WriteExitPointAndData(int pageId)
     if (writeExitPoint) {
         DeleteExitPoint(connection, user, name, primaryId);
         CBizObjectCollection<CWizardExitPoint> rows;
-        rows.add(new CWizardExitPoint(TextForRecord(user), TextForRecord(name), std::to_string(pageId), primaryId, secondaryId, itemNumber));
+        rows.add(new CWizardExitPoint(TextForRecord(user), TextForRecord(name), std::to_string(pageId), primaryId,
+                                      secondaryId, itemNumber));
         SaveTable(connection, rows);
     }
     SaveSheetData(connection);

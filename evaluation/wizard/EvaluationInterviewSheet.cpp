@@ -23,8 +23,7 @@
 
 #include <map>
 
-EvaluationInterviewSheet::EvaluationInterviewSheet(QWidget* parent)
-    : CWizardSheet(parent)
+EvaluationInterviewSheet::EvaluationInterviewSheet(QWidget* parent) : CWizardSheet(parent)
 {
     setObjectName(QStringLiteral("EvaluationInterviewSheet"));
 }
@@ -36,7 +35,7 @@ void EvaluationInterviewSheet::StartInterview(const std::string& evaluationId)
     // Created in the order of their templates' numbers as the dialogs were
     // made; kept in the order a user goes through them.
     std::map<int, CWizardPage*> byTemplate;
-    for (CWizardPage* page : std::initializer_list<CWizardPage*> {
+    for (CWizardPage* page : std::initializer_list<CWizardPage*>{
              new CPersonPage(m_recordSet), new CDatesPage(m_recordSet), new CTitlePage(m_recordSet),
              new CPrevEvalsPage(m_recordSet), new CResponsibilityPage(m_recordSet), new CGoalPage(m_recordSet),
              new CResponsibilityTreePage(m_recordSet), new CAllGoalsPage(m_recordSet), new CSandWPage(m_recordSet),
@@ -45,9 +44,8 @@ void EvaluationInterviewSheet::StartInterview(const std::string& evaluationId)
         byTemplate[page->TemplateId()] = page;
     }
     for (int id : {WizardIds::kPersonPage, WizardIds::kDatesPage, WizardIds::kTitlePage, WizardIds::kPrevEvalsPage,
-                   WizardIds::kTreePage, WizardIds::kResponsibilityPage, WizardIds::kAllGoalsPage,
-                   WizardIds::kGoalPage, WizardIds::kStrengthsPage, WizardIds::kCommentsPage,
-                   WizardIds::kFinishPage})
+                   WizardIds::kTreePage, WizardIds::kResponsibilityPage, WizardIds::kAllGoalsPage, WizardIds::kGoalPage,
+                   WizardIds::kStrengthsPage, WizardIds::kCommentsPage, WizardIds::kFinishPage})
         AddPage(byTemplate.at(id));
     CreateButtons();
 
@@ -89,8 +87,7 @@ std::string EvaluationInterviewSheet::GetWizardName() const
     return "Evaluation";
 }
 
-bool EvaluationInterviewSheet::GetExitPointKeys(int, std::string& primaryId, std::string& secondaryId,
-                                                std::string&)
+bool EvaluationInterviewSheet::GetExitPointKeys(int, std::string& primaryId, std::string& secondaryId, std::string&)
 {
     primaryId = m_recordSet.evaluationId;
     secondaryId = nullGuid;

@@ -64,7 +64,7 @@ ModuleHost::~ModuleHost()
 
 int ModuleHost::CreateInterview(const std::string& evaluationId)
 {
-    const ModuleRect rect {0, 0, kWidth, kHeight};
+    const ModuleRect rect{0, 0, kWidth, kHeight};
     const int result = m_create(evaluationId.c_str(), "", &rect, this, kControlId);
     Settle();
     return result;

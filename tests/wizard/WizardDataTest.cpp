@@ -17,8 +17,8 @@ using namespace Wizard;
 
 namespace {
 
-const std::pair<std::uintptr_t, std::intptr_t> kFinished {1, 1};
-const std::pair<std::uintptr_t, std::intptr_t> kSavedAndClosed {1, 2};
+const std::pair<std::uintptr_t, std::intptr_t> kFinished{1, 1};
+const std::pair<std::uintptr_t, std::intptr_t> kSavedAndClosed{1, 2};
 
 const char* const kJane = "{11111111-1111-1111-1111-111111111111}";
 
@@ -51,7 +51,7 @@ protected:
     }
 
     TempProgramFolder folder;
-    ModuleHost host {folder};
+    ModuleHost host{folder};
 };
 
 TEST_F(WizardDataTest, OneEarlierEvaluationIsOfferedForCopying)
@@ -241,7 +241,8 @@ TEST_F(WizardDataTest, AFileThatCannotBeWrittenIsToldAndTheEvaluationStillStored
         .Press(QStringLiteral("Close this message box"));
     host.Press(kFinishButton);
     EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("Unable to open file.  Importing will not occur"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Unable to open file.  Importing will not occur")))
+        << message.toStdString();
     EXPECT_EQ(host.LastEndMessage(), kFinished);
     EXPECT_EQ(CountRows(folder, "WizardExitPoint"), 0);
 }

@@ -38,7 +38,7 @@ protected:
     }
 
     TempProgramFolder folder;
-    ModuleHost host {folder};
+    ModuleHost host{folder};
 };
 
 // The dynamic symbol table of the module file: the four entry points and
@@ -166,8 +166,8 @@ TEST_F(WizardFlowTest, NewEvaluationFromPersonSearchToFinish)
     EXPECT_EQ(host.endMessages[0], std::make_pair(std::uintptr_t(1), std::intptr_t(1)));
     EXPECT_EQ(host.Sheet(), nullptr);
 
-    const std::string evaluations = folder.dumpQuery(
-        "SELECT PersonID, Title, JobTitle, EvaluatedBy, Comments FROM Evaluation");
+    const std::string evaluations =
+        folder.dumpQuery("SELECT PersonID, Title, JobTitle, EvaluatedBy, Comments FROM Evaluation");
     EXPECT_EQ(evaluations,
               "{11111111-1111-1111-1111-111111111111}|Review 2026 \u2013 Jane's \"first\"|Chief d'\u00e9tudes|"
               "O'Brien|All's well.\nReally.\n");

@@ -5,8 +5,8 @@
 #include "TempProgramFolder.h"
 #include "WizardTestSupport.h"
 
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(host.Loaded()); }
 
     TempProgramFolder folder;
-    ModuleHost host {folder};
+    ModuleHost host{folder};
 };
 
 TEST_F(WizardPageTest, ANameMatchingNobodyAsksAndContinuesUnassigned)
@@ -139,8 +139,10 @@ TEST_F(WizardPageTest, AGoalFromTheArchiveIsTakenOverOnce)
         host.Press(kBack);
     }
     host.Press(kSaveAndClose);
-    EXPECT_EQ(CountRows(folder, "EvalGoalXref", "EvalID = '" + current.evaluationId + "' AND NextPeriod = '1' AND "
-                                                "Weight = '0'"),
+    EXPECT_EQ(CountRows(folder, "EvalGoalXref",
+                        "EvalID = '" + current.evaluationId +
+                            "' AND NextPeriod = '1' AND "
+                            "Weight = '0'"),
               1);
 }
 

@@ -16,9 +16,9 @@ using namespace Wizard;
 
 namespace {
 
-const std::pair<std::uintptr_t, std::intptr_t> kFinished {1, 1};
-const std::pair<std::uintptr_t, std::intptr_t> kSavedAndClosed {1, 2};
-const std::pair<std::uintptr_t, std::intptr_t> kCancelled {1, 3};
+const std::pair<std::uintptr_t, std::intptr_t> kFinished{1, 1};
+const std::pair<std::uintptr_t, std::intptr_t> kSavedAndClosed{1, 2};
+const std::pair<std::uintptr_t, std::intptr_t> kCancelled{1, 3};
 
 class WizardSheetTest : public ::testing::Test
 {
@@ -43,7 +43,7 @@ protected:
     int ExitPoints() { return CountRows(folder, "WizardExitPoint"); }
 
     TempProgramFolder folder;
-    ModuleHost host {folder};
+    ModuleHost host{folder};
 };
 
 TEST_F(WizardSheetTest, ResumePointKeepsThePageButNotTheViewAndOnlyFinishRemovesIt)

@@ -106,9 +106,8 @@ void SaveShot(ModuleHost& host, const char* name)
     for (int waited = 0; waited < 5000; waited += 50) {
         ModuleHost::Settle(50);
         const QList<QWidget*> children = host.findChildren<QWidget*>();
-        if (std::none_of(children.begin(), children.end(), [](const QWidget* w) {
-                return QByteArray(w->metaObject()->className()) == "CFadeOutWindow";
-            }))
+        if (std::none_of(children.begin(), children.end(),
+                         [](const QWidget* w) { return QByteArray(w->metaObject()->className()) == "CFadeOutWindow"; }))
             break;
     }
     host.Shot().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
@@ -150,7 +149,7 @@ void JumpTo(ModuleHost& host, const QString& section)
 std::string LoginName()
 {
     std::vector<char> buffer(16384);
-    passwd entry {};
+    passwd entry{};
     passwd* found = nullptr;
     if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
         return found->pw_name;
