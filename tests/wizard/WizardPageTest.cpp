@@ -5,9 +5,12 @@
 #include "TempProgramFolder.h"
 #include "WizardTestSupport.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -188,6 +191,72 @@ TEST_F(WizardPageTest, AnInterviewOnAMissingDatabaseIsToldAndEndsAsCancelled)
     EXPECT_TRUE(message.contains(QStringLiteral("could not open this evaluation"))) << message.toStdString();
     EXPECT_EQ(host.LastEndMessage(), std::make_pair(std::uintptr_t(1), std::intptr_t(3)));
     EXPECT_EQ(host.Sheet(), nullptr);
+}
+
+// Help shows the help book's topic of the page shown, in the mode it is in.
+TEST_F(WizardPageTest, HelpOpensTheTopicOfThePageShown)
+{
+    QDir(QString::fromStdString(folder.path())).mkpath(QStringLiteral("help"));
+    for (const char* topic : {"1600", "1630", "1660"}) {
+        QFile page(QString::fromStdString(folder.path()) + QStringLiteral("help/") + QLatin1String(topic) +
+                   QStringLiteral(".html"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(QByteArray("<html><body><p>Topic ") + topic + "</p></body></html>");
+    }
+    const std::string id = [&] {
+        EvaluationRecordSet evaluation = FullEvaluation();
+        evaluation.StoreEvaluation();
+        return evaluation.evaluationId;
+    }();
+    InsertExitPoint(folder, id, kTree);
+    host.CreateInterview(id);
+    auto shownTopic = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* browser = qobject_cast<QTextBrowser*>(window); browser && browser->isVisible())
+                return browser->toPlainText();
+        return QString();
+    };
+    host.Press(kHelp);
+    EXPECT_EQ(shownTopic(), QStringLiteral("Topic 1630"));
+    host.Press(kFinishButton); // the goals
+    host.Press(kHelp);
+    EXPECT_EQ(shownTopic(), QStringLiteral("Topic 1660"));
+}
+
+// Remove takes the selected entry, whichever of its lines is selected, out
+// of this evaluation; its goal row stays in the library.
+TEST_F(WizardPageTest, RemoveTakesTheSelectedEntryOut)
+{
+    EvaluationRecordSet evaluation = FullEvaluation(); // 40 and 60
+    evaluation.StoreEvaluation();
+    InsertExitPoint(folder, evaluation.evaluationId, kTree);
+    host.CreateInterview(evaluation.evaluationId);
+    QWidget* remove = host.Control(kTree, 21901);
+    EXPECT_FALSE(remove->isEnabled());
+    ClickTreeRow(host, 3); // "Plan budget", unfolding its result line
+    ClickTreeRow(host, 4); // the result line
+    EXPECT_TRUE(remove->isEnabled());
+    host.Click(remove);
+    EXPECT_EQ(LabelText(host, kTree, 21091), QStringLiteral("RESPONSIBILITIES - Total Percentage: 60"));
+    EXPECT_FALSE(remove->isEnabled());
+    host.Press(kSaveAndClose);
+    EXPECT_EQ(CountRows(folder, "EvalGoalXref", "NextPeriod = '0'"), 1);
+    EXPECT_EQ(CountRows(folder, "EvaluationGoal"), 3);
+}
+
+TEST_F(WizardPageTest, TheEntryPagesExplainWeightAndRating)
+{
+    EvaluationRecordSet evaluation = FullEvaluation();
+    evaluation.StoreEvaluation();
+    InsertExitPoint(folder, evaluation.evaluationId, kResponsibility);
+    host.CreateInterview(evaluation.evaluationId);
+    ASSERT_EQ(host.ShownPageId(), kResponsibility);
+    EXPECT_TRUE(host.Control(kResponsibility, 21022)->toolTip().contains(QStringLiteral(
+        "The weight is a percentage which represents the portion of work time which should have been spent in "
+        "regards to this responsibility during this evaluation period.")));
+    EXPECT_TRUE(host.Control(kResponsibility, 21023)->toolTip().contains(QStringLiteral(
+        "5 - Far Exceeded Expectations, 4 = Consistently Exceeded Expectations, 3 = Met and Exceeded Expectations, "
+        "2 = Partially Met Expectations, 1 = Did Not Meet Expectations")));
 }
 
 } // namespace
