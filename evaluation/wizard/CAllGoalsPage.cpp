@@ -5,6 +5,10 @@
 #include "ShowMessageBox.h"
 #include "WizardIds.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 CAllGoalsPage::CAllGoalsPage(EvaluationRecordSet& recordSet) : CEvaluationPage(WizardIds::kAllGoalsPage, recordSet)
 {
 }
@@ -24,16 +28,25 @@ bool CAllGoalsPage::OnActivatePage()
     m_list->clear();
     EvaluationRecordSet& set = RecordSet();
     EntryList<GoalEntry>& library = set.GoalLibrary();
-    // Sorted once at the end: a sorted list fed item by item sorts each time.
-    // The list scrolls sideways as far as its widest title by itself.
+    // Put in already in order: a sorted list fed one by one, or sorted
+    // afterwards, compares through its items and takes seconds for the
+    // hundreds of thousands of titles a long-used database holds. The list
+    // sideways scrolls as far as its widest title by itself.
+    std::vector<QString> titles;
+    titles.reserve(static_cast<size_t>(library.count()));
+    for (const GoalEntry& entry : library)
+        titles.push_back(QString::fromStdString(entry.title));
+    std::vector<int> order(titles.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return titles[a] < titles[b]; });
     m_list->setSortingEnabled(false);
-    for (int i = 0; i < library.count(); ++i) {
-        auto* item = new QListWidgetItem(QString::fromStdString(library[i].title));
+    m_list->setUpdatesEnabled(false);
+    for (int i : order) {
+        auto* item = new QListWidgetItem(titles[static_cast<size_t>(i)]);
         item->setData(Qt::UserRole, i);
         m_list->addItem(item);
     }
-    m_list->setSortingEnabled(true);
-    m_list->sortItems();
+    m_list->setUpdatesEnabled(true);
     return true;
 }
 
