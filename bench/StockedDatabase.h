@@ -11,6 +11,9 @@
 #include "ProgramFolder.h"
 #include "TextFunctions.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -134,6 +137,7 @@ public:
         db.exec("COMMIT");
         for (const char* table : kTables)
             m_baseRowids[table] = db.maxRowid(table);
+        flush();
     }
 
     std::string path() const { return m_folder.databasePath(); }
@@ -154,6 +158,7 @@ public:
         for (const auto& [table, rowid] : m_baseRowids)
             db.exec("DELETE FROM " + table + " WHERE rowid > " + std::to_string(rowid));
         db.exec("COMMIT");
+        flush();
     }
 
     static const StockedDatabase& ofSize(int count)
@@ -167,6 +172,17 @@ public:
     }
 
 private:
+    // The set-up writes without waiting for the disk; what it left in the
+    // cache is written out here, so that no measured sync pays for it.
+    void flush() const
+    {
+        const int fd = ::open(path().c_str(), O_RDONLY);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+
     BenchProgramFolder m_folder;
     std::map<std::string, long long> m_baseRowids;
     std::string m_firstEvaluationId;

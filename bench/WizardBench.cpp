@@ -4,8 +4,8 @@
 // the library of every stored goal, beside a plain sorted list filled in one
 // call; Save and Close, beside raw SQLite writing the same rows.
 //
-// `bench_WizardBench --one-save-and-close` stores once at 10,000 and exits,
-// for counting the syncs with strace.
+// `bench_WizardBench --one-save-and-close` (or `--one-raw-save`) stores once
+// at 10,000 and exits, for counting the syncs and writes with strace.
 #include "BenchSupport.h"
 #include "StockedDatabase.h"
 
@@ -147,25 +147,26 @@ void BM_SaveAndClose(benchmark::State& state)
     db.restore();
 }
 
+// The same rows written straight: open, one transaction, the resume point
+// replaced, prepared inserts, close.
+void RawSave(const StockedDatabase& db)
+{
+    Sqlite raw(db.path(), true);
+    raw.exec("BEGIN IMMEDIATE");
+    raw.exec("DELETE FROM WizardExitPoint WHERE SysUser = 'bench'");
+    {
+        Inserter exitPoint(raw, "INSERT INTO WizardExitPoint VALUES (?, ?, ?, ?, ?, ?)");
+        exitPoint.insert({"bench", "Evaluation", "21900", NewGuidString(), "x", ""});
+        Inserters rows(raw);
+        rows.evaluationRows(10, 10, 2, 2);
+    }
+    raw.exec("COMMIT");
+}
+
 void BM_RawSaveBaseline(benchmark::State& state)
 {
     const StockedDatabase& db = StockedDatabase::ofSize(static_cast<int>(state.range(0)));
-    TimedLoop(
-        state, "raw save", [&] { db.restore(); },
-        [&] {
-            {
-                Sqlite raw(db.path(), true);
-                raw.exec("BEGIN IMMEDIATE");
-                raw.exec("DELETE FROM WizardExitPoint WHERE SysUser = 'bench'");
-                {
-                    Inserter exitPoint(raw, "INSERT INTO WizardExitPoint VALUES (?, ?, ?, ?, ?, ?)");
-                    exitPoint.insert({"bench", "Evaluation", "21900", NewGuidString(), "x", ""});
-                    Inserters rows(raw);
-                    rows.evaluationRows(10, 10, 2, 2);
-                }
-                raw.exec("COMMIT");
-            }
-        });
+    TimedLoop(state, "raw save", [&] { db.restore(); }, [&] { RawSave(db); });
     db.restore();
 }
 
@@ -203,19 +204,25 @@ BENCHMARK(BM_CreateInterview)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::
 BENCHMARK(BM_RawOpenBaseline)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GoalListActivation)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SortedListBaseline)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_SaveAndClose)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_RawSaveBaseline)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_SaveAndClose)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_Summary)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--one-save-and-close") == 0) {
+    const bool saveOnce = argc > 1 && std::strcmp(argv[1], "--one-save-and-close") == 0;
+    const bool rawOnce = argc > 1 && std::strcmp(argv[1], "--one-raw-save") == 0;
+    if (saveOnce || rawOnce) {
         QApplication app(argc, argv);
         SilenceTraces();
         const StockedDatabase& db = StockedDatabase::ofSize(10000);
         EvaluationRecordSet evaluation = StockedSizeEvaluation();
         std::fprintf(stderr, "storing once\n");
-        StoreWithExitPoint(evaluation, "Evaluation", "21900", "bench");
+        if (saveOnce)
+            StoreWithExitPoint(evaluation, "Evaluation", "21900", "bench");
+        else
+            RawSave(db);
+        std::fprintf(stderr, "stored\n");
         db.restore();
         return 0;
     }
