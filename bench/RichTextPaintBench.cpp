@@ -1,7 +1,7 @@
 // One paint of the welcome text by the markup renderer, beside the same words
 // drawn by QPainter's own word-wrapping text drawing into the same image.
 #include "BenchSupport.h"
-#include "WelcomeMarkup.h"
+#include "../host/WelcomeMarkup.h"
 
 #include "CRichTextStatic.h"
 #include "DialogUnits.h"

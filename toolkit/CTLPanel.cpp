@@ -135,7 +135,7 @@ void CTLPanel::RepaintItem(const ImageItem* item)
     update(item->Bounds().adjusted(0, 0, 3, 3));
 }
 
-void CTLPanel::PaintShadow(QPainter& painter, int width, int height) const
+void CTLPanel::PaintShadow(QPainter& painter, int width, int height)
 {
     const QImage& disc = ShadowDisc();
     const int r = kShadowRadius;

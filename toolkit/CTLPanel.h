@@ -61,8 +61,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
+public:
+    // The soft drop shadow under every panel, over the whole rectangle; the
+    // host's wizard container lies on the same shadow.
+    static void PaintShadow(QPainter& painter, int width, int height);
+
 private:
-    void PaintShadow(QPainter& painter, int width, int height) const;
 
     QPointer<QWidget> m_owner;
     QRect m_rect;

@@ -1,7 +1,7 @@
 #include "CRichTextStatic.h"
 #include "DialogUnits.h"
 #include "ToolkitFonts.h"
-#include "WelcomeMarkup.h"
+#include "../../host/WelcomeMarkup.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 // Rich text, colour buttons, styled edits and the message box in its forms.
 #include "GalleryRegistry.h"
 
-#include "../../bench/WelcomeMarkup.h"
+#include "../../host/WelcomeMarkup.h"
 
 #include "CColorButton.h"
 #include "CRichTextStatic.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// The welcome dialog's text: a real text of the system, a few paragraphs long,
-// for measuring and looking at the markup renderer.
+// The text of the welcome dialog shown at the first start: where to begin,
+// that help follows the page, and why an anti-virus program may warn.
 inline const char* WelcomeMarkup()
 {
     return

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+// The calls a host makes into a wizard module, by export name. Window
+// arguments are widgets; nothing else of either side crosses.
+namespace ModuleContract {
+
+// A rectangle in the parent's client coordinates.
+struct Rect {
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t right;
+    std::int32_t bottom;
+};
+
+using CreateInterviewFn = std::int32_t (*)(const char* id, const char* secondKey, const Rect* rect, QWidget* parent,
+                                           std::uint32_t controlId);
+using ShowSurveyResultsFn = std::int32_t (*)(const char* id, const Rect* rect, QWidget* parent,
+                                             std::uint32_t controlId);
+using DeleteSurveyFn = std::int32_t (*)();
+using MakeCopyFn = std::int32_t (*)(const char* id, const char* secondKey);
+using PrintInterviewFn = std::int32_t (*)(const char* id, QWidget* mainView);
+using PrintSurveyResultsFn = std::int32_t (*)(const char* id, QWidget* mainView);
+using EndSurveyResultsFn = std::int32_t (*)(const char* id);
+
+} // namespace ModuleContract
