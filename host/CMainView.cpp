@@ -97,7 +97,7 @@ void CMainView::CreateChildren()
     m_container->show();
     m_container->StartWizard(CWizardContainerHolder::kShowOnly);
 
-    m_leftBar = new CTLButtonBar(this, QRect(QPoint(6, 10), QPoint(146, 700)), HostIds::kBarWindow, 16, 16, true);
+    m_leftBar = new CTLButtonBar(this, QRect(6, 10, 140, 690), HostIds::kBarWindow, 16, 16, true);
     m_leftBar->setObjectName(QStringLiteral("LeftBar"));
     for (const BarItem& item : kLeftBarItems)
         m_leftBar->AddItem(QString::fromLatin1(item.picture), QString::fromLatin1(item.caption), item.command,

@@ -1,0 +1,243 @@
+#include "CMainFrame.h"
+#include "CMainView.h"
+#include "CTLButtonBar.h"
+#include "CWizardContainer.h"
+#include "DialogAnswerer.h"
+#include "TempProgramFolder.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The sheet's buttons by command.
+constexpr int kNext = 43288;
+constexpr int kFinish = 43290;
+constexpr int kCancel = 43291;
+constexpr int kSaveAndClose = 43294;
+
+// The text of a message box: its one rich-text control.
+QString MessageText(QWidget* dialog)
+{
+    for (QWidget* child : dialog->findChildren<QWidget*>())
+        if (!child->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(child))
+            return child->accessibleName();
+    return QString();
+}
+
+void Settle(int ms = 40)
+{
+    QTest::qWait(ms);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+class HostFlowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"TEEvaluation.so", "TLResource.so"})
+            QFile::link(QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/") + QLatin1String(name),
+                        QString::fromStdString(folder.path()) + QLatin1String(name));
+        frame = std::make_unique<CMainFrame>();
+        frame->show();
+        View()->EnsureChildren();
+        Settle();
+    }
+
+    CMainView* View() const { return frame->View(); }
+
+    // Clicks the n-th of the count items of a bar, as laid out by the bar.
+    void ClickBarItem(CTLButtonBar* bar, int index, int count, bool vertical)
+    {
+        QPoint at;
+        if (vertical) {
+            const int gap = (bar->height() - count * 16) / (count + 1);
+            at = QPoint(15 + 8, gap - 16 + index * (gap + 16) + 8);
+        } else {
+            const int gap = (bar->width() - count * 32 - 64) / (count - 1);
+            at = QPoint(32 + index * (gap + 32) + 16, 15 + 16);
+        }
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+    }
+
+    QWidget* Sheet() const
+    {
+        QWidget* sheet = frame->findChild<QWidget*>(QStringLiteral("EvaluationInterviewSheet"));
+        return sheet && sheet->isVisible() ? sheet : nullptr;
+    }
+
+    void PressSheetButton(int command)
+    {
+        QWidget* button = Sheet()->findChild<QWidget*>(QString::number(command), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(button, nullptr);
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        Settle();
+    }
+
+    // The tree's rows: the caption, then one row a node.
+    void ClickTreeRow(int row)
+    {
+        CItemTree* tree = View()->ItemTree();
+        ASSERT_NE(tree, nullptr);
+        tree->viewport()->repaint();
+        const QPoint at(60, CItemTree::kTopMargin + row * tree->LineHeight() + tree->LineHeight() / 2);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+    }
+
+    std::vector<std::string> TreeTexts() const
+    {
+        std::vector<std::string> texts;
+        CItemTree* tree = View()->ItemTree();
+        if (!tree)
+            return texts;
+        for (ItemTreeNode* caption = tree->Root()->firstChild; caption; caption = caption->nextSibling) {
+            texts.push_back(caption->text);
+            for (ItemTreeNode* node = caption->firstChild; node; node = node->nextSibling)
+                texts.push_back(node->text);
+        }
+        return texts;
+    }
+
+    // A whole evaluation: nobody chosen, the title typed, the rest left as it is.
+    void WriteEvaluation(const QString& title)
+    {
+        DialogAnswerer nobody;
+        nobody.Press(QStringLiteral("Continue On"));
+        PressSheetButton(kNext);
+        PressSheetButton(kNext);
+        auto* titleField = Sheet()->findChild<QLineEdit*>(QStringLiteral("21001"));
+        ASSERT_NE(titleField, nullptr);
+        titleField->setFocus();
+        titleField->selectAll();
+        QTest::keyClicks(titleField, title);
+        PressSheetButton(kNext);     // the tree
+        PressSheetButton(kFinish);   // goals
+        PressSheetButton(kFinish);   // strengths
+        PressSheetButton(kNext);     // areas needing improvement
+        PressSheetButton(kNext);     // comments
+        PressSheetButton(kNext);     // finish
+        DialogAnswerer noFile;
+        noFile.PressEscape();
+        PressSheetButton(kFinish);
+        Settle(100);
+        EXPECT_TRUE(noFile.Finished()) << noFile.Failure().toStdString();
+    }
+
+    TempProgramFolder folder;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(HostFlowTest, TheWindowIsLaidOutAsDesigned)
+{
+    EXPECT_EQ(frame->size(), QSize(CMainFrame::kWidth, CMainFrame::kHeight));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tellomir"));
+    EXPECT_EQ(View()->Container()->geometry(), QRect(View()->width() - 706, 10, 700, 690));
+    EXPECT_EQ(View()->LeftBar()->geometry(), QRect(6, 10, 140, 690));
+    const int widths[5] = {200, 260, 340, 420, 420};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(View()->CommandBar(i)->geometry(), QRect((640 - widths[i]) / 2, 630 - 120, widths[i], 120));
+        EXPECT_FALSE(View()->CommandBar(i)->isVisible());
+    }
+}
+
+// The whole job with the real module: a first evaluation, its listing, a
+// copy, a print and a deletion.
+TEST_F(HostFlowTest, EvaluationsAreWrittenListedCopiedPrintedAndDeleted)
+{
+    ClickBarItem(View()->LeftBar(), 2, 5, true); // "Evaluation", nothing stored yet
+    ASSERT_TRUE(View()->WizardActive());
+    ASSERT_NE(Sheet(), nullptr);
+    WriteEvaluation(QStringLiteral("First review"));
+    EXPECT_FALSE(View()->WizardActive());
+    EXPECT_EQ(Sheet(), nullptr);
+    EXPECT_EQ(TreeTexts(), std::vector<std::string>({"Evaluations - Click on items to select or expand",
+                                                     "First review", "(CREATE NEW)"}));
+
+    ClickTreeRow(1);
+    EXPECT_EQ(View()->CurrentCommandBar(), 2);
+    EXPECT_TRUE(View()->CommandBar(2)->isVisible());
+
+    DialogAnswerer copy;
+    copy.ClearField().Type(QStringLiteral("Second review")).Press(QStringLiteral("Save"));
+    ClickBarItem(View()->CommandBar(2), 1, 4, false); // Copy
+    EXPECT_TRUE(copy.Finished()) << copy.Failure().toStdString();
+    EXPECT_EQ(TreeTexts(), std::vector<std::string>({"Evaluations - Click on items to select or expand",
+                                                     "Second review", "First review", "(CREATE NEW)"}));
+
+    ClickTreeRow(2); // First review
+    const QString pdf = QString::fromStdString(folder.path()) + QStringLiteral("review.pdf");
+    DialogAnswerer print;
+    print.Check([&](QWidget* dialog) { dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf); })
+        .Press(QStringLiteral("Print"));
+    ClickBarItem(View()->CommandBar(2), 2, 4, false); // Print
+    EXPECT_TRUE(print.Finished()) << print.Failure().toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    QString question;
+    QString answer;
+    DialogAnswerer remove;
+    remove.Check([&](QWidget* dialog) { question = MessageText(dialog); })
+        .Press(QStringLiteral("Yes, Delete It"))
+        .Check([&](QWidget* dialog) { answer = MessageText(dialog); })
+        .Press(QStringLiteral("Close this message box."));
+    ClickBarItem(View()->CommandBar(2), 3, 4, false); // Delete
+    EXPECT_TRUE(remove.Finished()) << remove.Failure().toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral(
+        "You are about to delete a Evaluation.  Are you sure you want to permanently remove it from the system?")))
+        << question.toStdString();
+    EXPECT_TRUE(answer.contains(QStringLiteral("The selected Evaluation has been successfully deleted. ")))
+        << answer.toStdString();
+    EXPECT_EQ(TreeTexts(), std::vector<std::string>({"Evaluations - Click on items to select or expand",
+                                                     "Second review", "(CREATE NEW)"}));
+    EXPECT_EQ(folder.dumpQuery("SELECT Title FROM Evaluation"), "Second review\n");
+}
+
+TEST_F(HostFlowTest, ClosingWithAnOpenInterviewCanSaveItFirst)
+{
+    ClickBarItem(View()->LeftBar(), 2, 5, true);
+    ASSERT_NE(Sheet(), nullptr);
+    DialogAnswerer answer;
+    answer.Press(QStringLiteral("Save and Close Tellomir"));
+    frame->close();
+    Settle(1500);
+    EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(std::stoi(folder.dumpQuery("SELECT count(*) FROM Evaluation")), 1);
+    EXPECT_EQ(std::stoi(folder.dumpQuery("SELECT count(*) FROM WizardExitPoint")), 1);
+}
+
+TEST_F(HostFlowTest, AMissingModuleIsToldAndTheHostGoesOn)
+{
+    QString message;
+    DialogAnswerer answer;
+    answer.Check([&](QWidget* dialog) {
+              for (QLabel* label : dialog->findChildren<QLabel*>())
+                  message += label->text();
+          })
+        .Press(QStringLiteral("OK"));
+    ClickBarItem(View()->LeftBar(), 0, 5, true); // "Staff": no staff module here
+    EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Failed to load the Wizard DLL - is the DLL in the client path?")))
+        << message.toStdString();
+    EXPECT_FALSE(View()->WizardActive());
+    ClickBarItem(View()->LeftBar(), 2, 5, true); // the evaluation wizard still opens
+    EXPECT_TRUE(View()->WizardActive());
+    PressSheetButton(kCancel);
+    EXPECT_FALSE(View()->WizardActive());
+}
+
+} // namespace

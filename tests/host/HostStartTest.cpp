@@ -1,0 +1,116 @@
+#include "CMainFrame.h"
+#include "CTEClientApp.h"
+#include "DialogAnswerer.h"
+#include "HostSettings.h"
+#include "SingleInstance.h"
+#include "TempProgramFolder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts as on a screen of 1280 pixels: the offscreen screen is narrower.
+class HostStart : public ::testing::Test
+{
+protected:
+    void SetUp() override { CTEClientApp::ScreenWidthForTesting() = 1280; }
+    void TearDown() override { CTEClientApp::ScreenWidthForTesting() = 0; }
+};
+
+TEST_F(HostStart, RowNineShowsTheWelcomeOnceAndIsThenSwitchedOff)
+{
+    TempProgramFolder folder;
+    folder.exec("UPDATE Settings SET BitVal = '1' WHERE SettingNum = '9'");
+    {
+        CTEClientApp app;
+        DialogAnswerer answer;
+        answer.Press(QStringLiteral("Close"));
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+    }
+    EXPECT_EQ(folder.dumpQuery("SELECT StrVal, BitVal, IntVal FROM Settings WHERE SettingNum = '9'"), "|0|0\n");
+    {
+        CTEClientApp app;
+        DialogAnswerer none(500);
+        ASSERT_TRUE(app.InitInstance());
+        QTest::qWait(700);
+        EXPECT_EQ(none.StepsDone(), 0);
+    }
+}
+
+TEST_F(HostStart, AMissingDatabaseIsToldBeforeAnyWindow)
+{
+    TempProgramFolder folder(false);
+    QString message;
+    DialogAnswerer answer;
+    answer.Check([&](QWidget* dialog) {
+              for (QWidget* child : dialog->findChildren<QWidget*>())
+                  message += child->accessibleName();
+          })
+        .Press(QStringLiteral("Close Tellomir"));
+    CTEClientApp app;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("TEDB.vdb is missing"))) << message.toStdString();
+    EXPECT_EQ(app.MainFrame(), nullptr);
+}
+
+TEST_F(HostStart, ADamagedDatabaseIsToldAndNotWritten)
+{
+    TempProgramFolder folder;
+    QFile file(QString::fromStdString(folder.databasePath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray original = file.readAll();
+    // The head of the second page, a table's, overwritten with noise.
+    file.seek(4096);
+    file.write(QByteArray(64, '\x5a'));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray damaged = file.readAll();
+    file.close();
+
+    DialogAnswerer answer;
+    answer.Press(QStringLiteral("Close Tellomir"));
+    CTEClientApp app;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+    EXPECT_NE(folder.readLog().find("CheckDatabaseFile()"), std::string::npos);
+}
+
+TEST_F(HostStart, ANarrowScreenAsksAndCanEndTheStart)
+{
+    TempProgramFolder folder;
+    CTEClientApp::ScreenWidthForTesting() = 1023;
+    DialogAnswerer answer;
+    answer.Press(QStringLiteral("Close Tellomir"));
+    CTEClientApp app;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+    CTEClientApp::ScreenWidthForTesting() = 1024;
+    CTEClientApp started;
+    EXPECT_TRUE(started.InitInstance());
+}
+
+TEST_F(HostStart, ASecondCopyActivatesTheFirstAndEnds)
+{
+    TempProgramFolder folder;
+    SingleInstance first(QStringLiteral("TellomirTest-%1").arg(QCoreApplication::applicationPid()));
+    QWidget window;
+    window.show();
+    window.showMinimized();
+    ASSERT_TRUE(first.Listen(&window));
+    SingleInstance second(QStringLiteral("TellomirTest-%1").arg(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(second.ActivateRunningCopy());
+    QTest::qWait(200);
+    EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+    SingleInstance nobody(QStringLiteral("TellomirTest-none-%1").arg(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(nobody.ActivateRunningCopy());
+}
+
+} // namespace
