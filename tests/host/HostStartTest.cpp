@@ -86,6 +86,7 @@ TEST_F(HostStart, ADamagedDatabaseIsToldAndNotWritten)
 TEST_F(HostStart, ANarrowScreenAsksAndCanEndTheStart)
 {
     TempProgramFolder folder;
+    folder.exec("UPDATE Settings SET BitVal = '0' WHERE SettingNum = '9'");
     CTEClientApp::ScreenWidthForTesting() = 1023;
     DialogAnswerer answer;
     answer.Press(QStringLiteral("Close Tellomir"));
