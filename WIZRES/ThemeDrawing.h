@@ -45,7 +45,10 @@ inline const QColor kAluminiumDarkest(0x2e, 0x34, 0x36);
 void SetThemeFolder(const QString& folder);
 
 QImage Blank(int width, int height);
-inline QImage Blank(int size) { return Blank(size, size); }
+inline QImage Blank(int size)
+{
+    return Blank(size, size);
+}
 
 // A scalable theme drawing, rendered into target.
 void DrawThemeIcon(QPainter& painter, const QString& themeFile, const QRectF& target);
