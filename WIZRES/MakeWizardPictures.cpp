@@ -6,114 +6,21 @@
 //
 // Only the names given are made; an unknown name, a missing theme file or a
 // picture that cannot be written fails the build.
-#include <QColor>
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QLinearGradient>
+#include "ThemeDrawing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <map>
-#include <memory>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
+using namespace ThemeDrawing;
+
 namespace {
-
-// Colours of the Tango palette, so that the drawn pictures sit among the
-// theme's own.
-const QColor kScarletLight(0xef, 0x29, 0x29);
-const QColor kScarlet(0xcc, 0x00, 0x00);
-const QColor kScarletDark(0xa4, 0x00, 0x00);
-const QColor kChameleonLight(0x8a, 0xe2, 0x34);
-const QColor kChameleon(0x73, 0xd2, 0x16);
-const QColor kChameleonDark(0x4e, 0x9a, 0x06);
-const QColor kSkyBlueLight(0x72, 0x9f, 0xcf);
-const QColor kSkyBlue(0x34, 0x65, 0xa4);
-const QColor kSkyBlueDark(0x20, 0x4a, 0x87);
-const QColor kOrangeLight(0xfc, 0xaf, 0x3e);
-const QColor kOrange(0xf5, 0x79, 0x00);
-const QColor kOrangeDark(0xce, 0x5c, 0x00);
-const QColor kAluminiumDark(0x55, 0x57, 0x53);
-
-QString g_themeFolder;
-
-QImage Blank(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-QSvgRenderer& Renderer(const QString& themeFile)
-{
-    // Each theme file is read once even when several pictures use it.
-    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
-    auto& renderer = renderers[themeFile];
-    if (!renderer) {
-        const QString path = g_themeFolder + QLatin1Char('/') + themeFile;
-        if (!QFile::exists(path))
-            throw std::runtime_error("theme file not found: " + path.toStdString());
-        renderer = std::make_unique<QSvgRenderer>(path);
-        if (!renderer->isValid())
-            throw std::runtime_error("theme file cannot be read: " + path.toStdString());
-    }
-    return *renderer;
-}
-
-void DrawThemeIcon(QPainter& painter, const QString& themeFile, const QRectF& target)
-{
-    Renderer(themeFile).render(&painter, target);
-}
-
-// One element of a theme icon, scaled so that the parts named in fitOn (the
-// element without its shadow, say) fill target at its bottom centre.
-void DrawThemeElement(QPainter& painter, const QString& themeFile, const QString& element, const QStringList& fitOn,
-                      const QRectF& target)
-{
-    QSvgRenderer& renderer = Renderer(themeFile);
-    auto boundsOf = [&](const QString& id) {
-        if (!renderer.elementExists(id))
-            throw std::runtime_error("theme file " + themeFile.toStdString() + " has no element " + id.toStdString());
-        return renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
-    };
-    QRectF fit;
-    for (const QString& id : fitOn)
-        fit |= boundsOf(id);
-    const double scale = std::min(target.width() / fit.width(), target.height() / fit.height());
-    const QPointF origin(target.left() + (target.width() - fit.width() * scale) / 2,
-                         target.bottom() - fit.height() * scale);
-    const QRectF bounds = boundsOf(element);
-    renderer.render(&painter, element,
-                    QRectF(origin + (bounds.topLeft() - fit.topLeft()) * scale, bounds.size() * scale));
-}
-
-// A picture of the theme's hand-drawn small sizes, which stay sharper than
-// the scalable drawing made that small.
-QImage ThemePicture(const QString& themeFile)
-{
-    const QString path = g_themeFolder + QLatin1Char('/') + themeFile;
-    QImage picture(path);
-    if (picture.isNull())
-        throw std::runtime_error("theme file not found or unreadable: " + path.toStdString());
-    return picture;
-}
-
-QImage ThemeIcon(const QString& themeFile, int size)
-{
-    QImage image = Blank(size);
-    QPainter painter(&image);
-    DrawThemeIcon(painter, themeFile, QRectF(0, 0, size, size));
-    return image;
-}
 
 // Turns the theme's blue into its green, leaving greys, whites and the red
 // label as they are.
@@ -137,66 +44,6 @@ QImage BlueTurnedGreen(QImage image)
             line[x] = qPremultiply(colour.rgba());
         }
     }
-    return image;
-}
-
-// A shape filled the way the theme fills its own: a vertical gradient, a
-// darker one-pixel rim and a faint light rim just inside it.
-void DrawTangoShape(QPainter& painter, const QPainterPath& shape, const QColor& light, const QColor& base,
-                    const QColor& rim)
-{
-    const QRectF box = shape.boundingRect();
-    QLinearGradient fill(box.topLeft(), box.bottomLeft());
-    fill.setColorAt(0, light);
-    fill.setColorAt(1, base);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPath(shape);
-
-    QPainterPathStroker inner;
-    inner.setWidth(2);
-    inner.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath band = inner.createStroke(shape).intersected(shape);
-    QColor glow(255, 255, 255, 90);
-    painter.setBrush(glow);
-    painter.drawPath(band);
-
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(rim, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(shape);
-}
-
-QPainterPath ThickLines(const std::vector<QLineF>& lines, double width)
-{
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    QPainterPath shape;
-    shape.setFillRule(Qt::WindingFill);
-    for (const QLineF& line : lines) {
-        QPainterPath path(line.p1());
-        path.lineTo(line.p2());
-        shape = shape.united(stroker.createStroke(path));
-    }
-    return shape.simplified();
-}
-
-// A red cross; drawn because the theme has none that stands alone.
-QImage RedCross(int size)
-{
-    QImage image = Blank(size);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double s = size / 48.0;
-    const double in = 11 * s;
-    const double out = size - 11 * s;
-    const QPainterPath cross = ThickLines({QLineF(in, in, out, out), QLineF(out, in, in, out)}, 11 * s);
-    // A soft shadow under it, as under the theme's icons.
-    painter.translate(0, std::max(1.0, 1.5 * s));
-    painter.fillPath(cross, QColor(0, 0, 0, 50));
-    painter.resetTransform();
-    DrawTangoShape(painter, cross, kScarletLight, kScarlet, kScarletDark);
     return image;
 }
 
@@ -258,26 +105,24 @@ QImage BranchElement(int size)
     return image;
 }
 
-// The front person of the theme's group of users (head and suit, its shadow
-// left to spill over), searched for with the theme's small magnifier.
+// The front person of the theme's group of users, searched for with the
+// theme's small magnifier.
 QImage BusinessmanFind(int size)
 {
     QImage image = Blank(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawThemeElement(painter, QStringLiteral("scalable/apps/system-users.svg"), QStringLiteral("layer2"),
-                     {QStringLiteral("path4308"), QStringLiteral("path4320")},
-                     QRectF(0, 0, size * 0.75, size - 2));
+    DrawFrontPerson(painter, QRectF(0, 0, size * 0.75, size - 2));
     const QImage magnifier = ThemePicture(QStringLiteral("16x16/actions/system-search.png"));
     painter.drawImage(QPoint(size - magnifier.width(), size - magnifier.height()), magnifier);
     return image;
 }
 
-struct Recipe {
-    const char* name;
-    int size;
-    std::function<QImage(int)> make;
-};
+// The wizard's buttons are square.
+Recipe Square(const char* name, int size, std::function<QImage(int)> make)
+{
+    return {name, size, size, [make](int width, int) { return make(width); }};
+}
 
 const std::vector<Recipe>& Recipes()
 {
@@ -288,16 +133,16 @@ const std::vector<Recipe>& Recipes()
         return BlueTurnedGreen(ThemeIcon(QStringLiteral("scalable/devices/media-floppy.svg"), size));
     };
     static const std::vector<Recipe> recipes = {
-        {"arrow_left_green.png", 32, theme("scalable/actions/go-previous.svg")},
-        {"arrow_right_green.png", 32, theme("scalable/actions/go-next.svg")},
-        {"document_ok.png", 32, DocumentOk},
-        {"help.png", 32, theme("scalable/apps/help-browser.svg")},
-        {"branch_element.png", 32, BranchElement},
-        {"disk_green.png", 32, greenDisk},
-        {"delete2.png", 32, RedCross},
-        {"redo.png", 32, theme("scalable/actions/edit-redo.svg")},
-        {"businessman_find.png", 24, BusinessmanFind},
-        {"delete2_24.png", 24, RedCross},
+        Square("arrow_left_green.png", 32, theme("scalable/actions/go-previous.svg")),
+        Square("arrow_right_green.png", 32, theme("scalable/actions/go-next.svg")),
+        Square("document_ok.png", 32, DocumentOk),
+        Square("help.png", 32, theme("scalable/apps/help-browser.svg")),
+        Square("branch_element.png", 32, BranchElement),
+        Square("disk_green.png", 32, greenDisk),
+        Square("delete2.png", 32, RedCross),
+        Square("redo.png", 32, theme("scalable/actions/edit-redo.svg")),
+        Square("businessman_find.png", 24, BusinessmanFind),
+        Square("delete2_24.png", 24, RedCross),
     };
     return recipes;
 }
@@ -312,28 +157,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <theme folder> <output folder> <name.png>...\n", argv[0]);
         return 2;
     }
-    g_themeFolder = QString::fromLocal8Bit(argv[1]);
-    const QDir output(QString::fromLocal8Bit(argv[2]));
-    if (!QDir().mkpath(output.path())) {
-        std::fprintf(stderr, "MakeWizardPictures: cannot make the folder %s\n", argv[2]);
-        return 1;
-    }
-    try {
-        for (int i = 3; i < argc; ++i) {
-            const std::string name = argv[i];
-            const auto& recipes = Recipes();
-            const auto recipe = std::find_if(recipes.begin(), recipes.end(),
-                                             [&name](const Recipe& r) { return name == r.name; });
-            if (recipe == recipes.end())
-                throw std::runtime_error("no recipe for the picture " + name);
-            const QImage picture = recipe->make(recipe->size);
-            const QString path = output.filePath(QString::fromStdString(name));
-            if (!picture.save(path, "PNG"))
-                throw std::runtime_error("cannot write " + path.toStdString());
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "MakeWizardPictures: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    SetThemeFolder(QString::fromLocal8Bit(argv[1]));
+    QStringList names;
+    for (int i = 3; i < argc; ++i)
+        names << QString::fromLocal8Bit(argv[i]);
+    return MakePictures("MakeWizardPictures", Recipes(), QString::fromLocal8Bit(argv[2]), names);
 }

@@ -2,6 +2,7 @@
 
 #include "CMainView.h"
 #include "CommandEvent.h"
+#include "HostPictures.h"
 #include "Pictures.h"
 #include "ShowMessageBox.h"
 
@@ -19,8 +20,20 @@ const char* const kOpenInterviewQuestion =
 
 } // namespace
 
+namespace {
+
+// Before the first window asks for a picture.
+QWidget* WithPictures(QWidget* parent)
+{
+    static const bool initialised = (InitHostPictures(), true);
+    (void)initialised;
+    return parent;
+}
+
+} // namespace
+
 CMainFrame::CMainFrame(QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(WithPictures(parent))
     , m_view(new CMainView(this))
 {
     setWindowTitle(QStringLiteral("Tellomir"));
