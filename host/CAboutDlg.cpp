@@ -5,8 +5,9 @@
 
 const char* const CAboutDlg::kAboutText =
     "\n\r   Tellomir 1.0"
-    "\n\r\n\r   Staff performance evaluations: responsibilities and their results,"
-    "\n\r   goals for the next period, strengths and areas needing improvement."
+    "\n\r\n\r   Staff performance evaluations:"
+    "\n\r   responsibilities, goals, strengths"
+    "\n\r   and areas needing improvement."
     "\n\r\n\r   Made by the Tellomir developers.";
 
 CAboutDlg::CAboutDlg(QWidget* parent)

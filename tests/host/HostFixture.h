@@ -9,6 +9,7 @@
 #include "TempProgramFolder.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,18 @@ protected:
     }
 
     virtual bool WithFakeModules() const { return false; }
+
+    // A picture of a window as it is drawn now, as <name>.png when
+    // TELLOMIR_SHOT_DIR is set.
+    static void SaveShot(QWidget* window, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("TELLOMIR_SHOT_DIR");
+        if (folder.isEmpty() || !window)
+            return;
+        QDir().mkpath(folder);
+        Settle(300);
+        window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
     CMainView* View() const { return frame->View(); }
 
     // The calls the stand-in modules recorded, one a line.

@@ -24,9 +24,11 @@ TEST_F(HostFlowTest, TheWindowIsLaidOutAsDesigned)
 // copy, a print and a deletion.
 TEST_F(HostFlowTest, EvaluationsAreWrittenListedCopiedPrintedAndDeleted)
 {
+    SaveShot(frame.get(), "h01-main-window");
     ClickBarItem(View()->LeftBar(), 2, 5, true); // "Evaluation", nothing stored yet
     ASSERT_TRUE(View()->WizardActive());
     ASSERT_NE(Sheet(), nullptr);
+    SaveShot(frame.get(), "h02-wizard-in-container");
     WriteEvaluation(QStringLiteral("First review"));
     EXPECT_FALSE(View()->WizardActive());
     EXPECT_EQ(Sheet(), nullptr);
@@ -36,6 +38,12 @@ TEST_F(HostFlowTest, EvaluationsAreWrittenListedCopiedPrintedAndDeleted)
     ClickTreeRow(1);
     EXPECT_EQ(View()->CurrentCommandBar(), 2);
     EXPECT_TRUE(View()->CommandBar(2)->isVisible());
+    SaveShot(frame.get(), "h03-list-and-bar-2");
+    for (int bar : {0, 1, 3, 4}) {
+        View()->ShowCommandBar(bar);
+        SaveShot(View()->CommandBar(bar), ("h04-command-bar-" + std::to_string(bar)).c_str());
+    }
+    View()->ShowCommandBar(2);
 
     DialogAnswerer copy;
     copy.ClearField().Type(QStringLiteral("Second review")).Press(QStringLiteral("Save"));

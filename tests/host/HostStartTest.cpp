@@ -6,12 +6,25 @@
 #include "TempProgramFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Pictures of the start-up windows when TELLOMIR_SHOT_DIR is set.
+struct HostFixtureShots {
+    static void Save(QWidget* window, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("TELLOMIR_SHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
+};
 
 // Starts as on a screen of 1280 pixels: the offscreen screen is narrower.
 class HostStart : public ::testing::Test
@@ -28,7 +41,8 @@ TEST_F(HostStart, RowNineShowsTheWelcomeOnceAndIsThenSwitchedOff)
     {
         CTEClientApp app;
         DialogAnswerer answer;
-        answer.Press(QStringLiteral("Close"));
+        answer.Check([](QWidget* dialog) { HostFixtureShots::Save(dialog, "h05-welcome"); })
+            .Press(QStringLiteral("Close"));
         ASSERT_TRUE(app.InitInstance());
         EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
     }
@@ -112,6 +126,41 @@ TEST_F(HostStart, ASecondCopyActivatesTheFirstAndEnds)
     EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
     SingleInstance nobody(QStringLiteral("TellomirTest-none-%1").arg(QCoreApplication::applicationPid()));
     EXPECT_FALSE(nobody.ActivateRunningCopy());
+}
+
+TEST_F(HostStart, AboutAndHelpShowTheirWindows)
+{
+    TempProgramFolder folder;
+    folder.exec("UPDATE Settings SET BitVal = '0' WHERE SettingNum = '9'");
+    QDir().mkpath(QString::fromStdString(folder.path()) + QStringLiteral("help"));
+    for (const char* page : {"1460.html", "main-window.html"})
+        QFile::copy(QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/help/") + QLatin1String(page),
+                    QString::fromStdString(folder.path()) + QStringLiteral("help/") + QLatin1String(page));
+    CTEClientApp app;
+    ASSERT_TRUE(app.InitInstance());
+    QString aboutText;
+    DialogAnswerer answer;
+    answer
+        .Check([&](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("About Tellomir"));
+            for (QWidget* child : dialog->findChildren<QWidget*>())
+                aboutText += child->accessibleName();
+            HostFixtureShots::Save(dialog, "h06-about");
+        })
+        .PressEscape();
+    app.OnAppAbout();
+    EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+    EXPECT_TRUE(aboutText.contains(QStringLiteral("Tellomir"))) << aboutText.toStdString();
+
+    app.OnHelpFinder();
+    QTest::qWait(200);
+    QWidget* help = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTextBrowser") && window->isVisible())
+            help = window;
+    ASSERT_NE(help, nullptr);
+    HostFixtureShots::Save(help, "h07-help");
+    EXPECT_TRUE(help->windowTitle().contains(QStringLiteral("Tellomir"))) << help->windowTitle().toStdString();
 }
 
 } // namespace
