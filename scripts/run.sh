@@ -7,11 +7,8 @@ bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTELLOMIR_TESTS=OFF -DTELLOMIR_BENCH=OFF
 cmake --build build -j2
 
-if [ -x build/bin/TEClient ]; then
-  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display: starting Tellomir under a virtual X server."
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/TEClient
-  fi
-  exec build/bin/TEClient
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: starting Tellomir under a virtual X server."
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/TEClient
 fi
-echo "The program folder build/bin is ready (TEDB.vdb and the libraries); the TEClient program is not part of this build yet."
+exec build/bin/TEClient
