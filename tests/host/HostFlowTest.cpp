@@ -1,5 +1,7 @@
 #include "HostFixture.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 class HostFlowTest : public HostFixture
@@ -112,6 +114,31 @@ TEST_F(HostFlowTest, AMissingModuleIsToldAndTheHostGoesOn)
     EXPECT_TRUE(View()->WizardActive());
     PressSheetButton(kCancel);
     EXPECT_FALSE(View()->WizardActive());
+}
+
+// A database failure under a command is told, with where the details are,
+// and Tellomir closes instead of ending without a word.
+TEST_F(HostFlowTest, ADatabaseFailureUnderACommandIsToldBeforeClosing)
+{
+    ClickBarItem(View()->LeftBar(), 2, 5, true);
+    WriteEvaluation(QStringLiteral("Locked review"));
+    ClickTreeRow(1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.databasePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QString message;
+    DialogAnswerer answer(8000);
+    answer.Press(QStringLiteral("Yes, Delete It"))
+        .Check([&](QWidget* dialog) { message = MessageText(dialog); })
+        .Press(QStringLiteral("Close Tellomir"));
+    ClickBarItem(View()->CommandBar(2), 3, 4, false); // Delete
+    Settle(200);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Tellomir could not use its database"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("TL_DB_Log.txt"))) << message.toStdString();
+    EXPECT_EQ(folder.dumpQuery("SELECT Title FROM Evaluation"), "Locked review\n");
 }
 
 } // namespace
