@@ -50,7 +50,7 @@ CPageTreeDialog::CPageTreeDialog(QWidget* parent) : QDialog(parent)
     for (const auto& b : buttons) {
         auto* button = new CColorButton(this);
         button->Create(b.caption,
-                       CColorButton::Visible | CColorButton::TabStop | (b.isDefault ? CColorButton::DefaultPush : 0),
+                       CColorButton::Visible | CColorButton::TabStop | (b.isDefault ? unsigned(CColorButton::DefaultPush) : 0u),
                        DluRect(b.x, 174, 100, 18), this, b.id);
         for (int index : {CColorButton::BackgroundHot, CColorButton::BackgroundNormal, CColorButton::BackgroundFocused})
             button->SetColor(index, MakeColorRef(255, 255, 255));

@@ -61,14 +61,6 @@ const char* const kFinishErrorText =
     "caused this error.  You should verify your most recent changes.";
 const char* const kCloseThisMessage = "Close This Message";
 
-const ButtonDescription* DescriptionOf(int command)
-{
-    for (const ButtonDescription& d : kButtons)
-        if (d.command == command)
-            return &d;
-    return nullptr;
-}
-
 } // namespace
 
 CWizardSheet::CWizardSheet(QWidget* parent)
