@@ -39,6 +39,26 @@ void BM_EvaluationsSection(benchmark::State& state)
 }
 
 // The evaluations read straight and the rows the tree has room for drawn.
+// The same, until the rows below the window are laid out too (the tree does
+// that in the paint that follows the first).
+void BM_EvaluationsSectionComplete(benchmark::State& state)
+{
+    StockedDatabase::ofSize(static_cast<int>(state.range(0)));
+    CMainFrame frame;
+    frame.show();
+    frame.View()->EnsureChildren();
+    QApplication::processEvents();
+    TimedLoop(state, "section complete", [&] {
+        frame.View()->OnButtonCommand(kEvaluationCommand);
+        if (CItemTree* tree = frame.View()->ItemTree()) {
+            tree->viewport()->repaint();
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+            tree->viewport()->repaint();
+        }
+    });
+}
+
 void BM_LoadItemListOnly(benchmark::State& state)
 {
     StockedDatabase::ofSize(static_cast<int>(state.range(0)));
@@ -108,6 +128,9 @@ void BM_Summary(benchmark::State& state)
                   m["section/10000"], m["cpu section/10000"], m["raw section/10000"], m["cpu raw section/10000"],
                   ratio(m["section/10000"], m["raw section/10000"]));
     BenchReportStream() << line;
+    std::snprintf(line, sizeof line, "the same until every row is laid out: %.1f ms (%.1f)\n",
+                  m["section complete/10000"], m["cpu section complete/10000"]);
+    BenchReportStream() << line;
     std::snprintf(line, sizeof line, "start-up until the first paint: %.1f ms, empty window %.1f ms, ratio %.2f\n",
                   m["start/100"], m["empty window/100"], ratio(m["start/100"], m["empty window/100"]));
     BenchReportStream() << line;
@@ -116,6 +139,7 @@ void BM_Summary(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_EvaluationsSection)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EvaluationsSectionComplete)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_LoadItemListOnly)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_RawSectionBaseline)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartUp)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(20);

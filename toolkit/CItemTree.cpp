@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 const QColor CItemTree::kSelectionColor(133, 163, 188);
@@ -149,11 +150,18 @@ int CItemTree::LayOutAndDraw(ItemTreeNode* first, int x, int y, PaintContext& co
     const int clientHeight = context.client.height();
     const int wrapWidth = context.client.width() - kRightMargin - x;
     for (ItemTreeNode* node = first; node; node = node->nextSibling) {
-        WrapNode(*node, wrapWidth);
+        const bool wrapped = node->m_wrapWidth == wrapWidth && node->m_wrapFont == m_fontGeneration;
+        int rows = 1;
+        if (!wrapped && m_provisionalAllowed && y >= clientHeight) {
+            // Below the window and not laid out yet: one row for now.
+            m_provisionalUsed = true;
+        } else {
+            WrapNode(*node, wrapWidth);
+            rows = static_cast<int>(node->m_lines.size());
+        }
         node->m_x = x;
         node->m_y = y;
         node->m_drawn = true;
-        const int rows = static_cast<int>(node->m_lines.size());
         const QColor color = node->useTreeColor ? m_textColor : node->color;
         const int textX = x + kTextOffset;
         for (int row = 0; row < rows; ++row) {
@@ -269,7 +277,17 @@ void CItemTree::UpdateScrollBar(int clientHeight)
 void CItemTree::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
+    m_provisionalAllowed = !m_fullLayoutNext;
+    m_fullLayoutNext = false;
+    m_provisionalUsed = false;
     Paint(painter, viewport()->size());
+    m_provisionalAllowed = false;
+    if (m_provisionalUsed) {
+        // The rows counted as one are measured by the next paint, which
+        // also puts the scroll range right.
+        m_fullLayoutNext = true;
+        QTimer::singleShot(0, viewport(), [viewport = viewport()] { viewport->update(); });
+    }
 }
 
 void CItemTree::resizeEvent(QResizeEvent* event)

@@ -89,4 +89,9 @@ private:
     QPointer<QWidget> m_notificationTarget;
     int m_id = 0;
     int m_wheelRemainder = 0;
+    // On screen, rows below the window may first count as one row each, so
+    // that a long list shows at once; a full layout follows straight after.
+    bool m_provisionalAllowed = false;
+    bool m_provisionalUsed = false;
+    bool m_fullLayoutNext = false;
 };

@@ -107,6 +107,30 @@ TEST_F(ItemTreeTest, LongTextsWrapAtSpacesWithinTheWidth)
               4 + (Rows(parent, lineHeight) + Rows(child, lineHeight) + Rows(word, lineHeight)) * lineHeight);
 }
 
+// A long list shows at once: rows below the window count as one row at
+// the first paint and are measured by the paint right after it, which puts
+// the scroll range right.
+TEST_F(ItemTreeTest, RowsBelowTheWindowAreMeasuredRightAfterTheFirstPaint)
+{
+    const std::string longText = "Increase the number of completed customer projects per quarter by twenty percent "
+                                 "while keeping every deadline agreed with the customers";
+    for (int i = 0; i < 200; ++i)
+        tree->InsertNode(CItemTree::RootMarker(), longText);
+    tree->viewport()->repaint();
+    const int lineHeight = tree->LineHeight();
+    const int provisional = tree->ContentHeight();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    tree->viewport()->repaint();
+    ItemTreeNode* last = tree->Root()->firstChild;
+    while (last->nextSibling)
+        last = last->nextSibling;
+    ASSERT_GE(Rows(last, lineHeight), 2);
+    EXPECT_EQ(tree->ContentHeight(), 4 + 200 * Rows(last, lineHeight) * lineHeight);
+    EXPECT_LT(provisional, tree->ContentHeight());
+    EXPECT_EQ(tree->verticalScrollBar()->maximum(), tree->ContentHeight() + 8 - tree->viewport()->height());
+}
+
 TEST_F(ItemTreeTest, LinesAndBoxesShowPlusForNodesWithChildrenAndMinusForLeaves)
 {
     ItemTreeNode* leaf = tree->InsertNode(CItemTree::RootMarker(), "Leaf");
