@@ -112,15 +112,6 @@ void CItemTree::WrapNode(ItemTreeNode& node, int width)
     node.m_lineWidths.clear();
 
     const QString text = QString::fromStdString(node.text);
-    // Most texts fit their row: one measurement instead of one a word.
-    if (!text.contains(QLatin1String("  ")) && !text.startsWith(QLatin1Char(' ')) && !text.endsWith(QLatin1Char(' '))) {
-        const int textWidth = m_metrics.horizontalAdvance(text);
-        if (textWidth <= width) {
-            node.m_lines.push_back(text);
-            node.m_lineWidths.push_back(textWidth);
-            return;
-        }
-    }
     const int spaceWidth = m_metrics.horizontalAdvance(QLatin1Char(' '));
     QString line;
     int lineWidth = 0;
