@@ -36,6 +36,12 @@ int ScreenWidth()
 CTEClientApp::CTEClientApp() = default;
 CTEClientApp::~CTEClientApp() = default;
 
+QString& CTEClientApp::InstanceNameForTesting()
+{
+    static QString name;
+    return name;
+}
+
 int& CTEClientApp::ScreenWidthForTesting()
 {
     static int width = 0;
@@ -44,7 +50,9 @@ int& CTEClientApp::ScreenWidthForTesting()
 
 bool CTEClientApp::InitInstance()
 {
-    m_instance = std::make_unique<SingleInstance>(SingleInstance::NameForUser(QStringLiteral("Tellomir")));
+    const QString name = InstanceNameForTesting().isEmpty() ? SingleInstance::NameForUser(QStringLiteral("Tellomir"))
+                                                            : InstanceNameForTesting();
+    m_instance = std::make_unique<SingleInstance>(name);
     if (m_instance->ActivateRunningCopy())
         return false;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 #include <string>
 
@@ -27,6 +29,9 @@ public:
 
     // The screen width the check uses; tests set another.
     static int& ScreenWidthForTesting();
+    // The name copies find each other by; tests running side by side set
+    // one of their own.
+    static QString& InstanceNameForTesting();
 
 private:
     std::unique_ptr<SingleInstance> m_instance;

@@ -277,7 +277,13 @@ void CItemTree::paintEvent(QPaintEvent*)
         // The rows counted as one are measured by the next paint, which
         // also puts the scroll range right.
         m_fullLayoutNext = true;
-        QTimer::singleShot(0, viewport(), [viewport = viewport()] { viewport->update(); });
+        if (!m_fullLayoutTimer) {
+            m_fullLayoutTimer = new QTimer(this);
+            m_fullLayoutTimer->setSingleShot(true);
+            m_fullLayoutTimer->setInterval(0);
+            connect(m_fullLayoutTimer, &QTimer::timeout, viewport(), [this] { viewport()->update(); });
+        }
+        m_fullLayoutTimer->start();
     }
 }
 

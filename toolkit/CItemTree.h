@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdint>
 #include <string>
@@ -94,4 +95,5 @@ private:
     bool m_provisionalAllowed = false;
     bool m_provisionalUsed = false;
     bool m_fullLayoutNext = false;
+    QTimer* m_fullLayoutTimer = nullptr; // a child: gone with the tree
 };

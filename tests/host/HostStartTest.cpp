@@ -30,8 +30,18 @@ struct HostFixtureShots {
 class HostStart : public ::testing::Test
 {
 protected:
-    void SetUp() override { CTEClientApp::ScreenWidthForTesting() = 1280; }
-    void TearDown() override { CTEClientApp::ScreenWidthForTesting() = 0; }
+    void SetUp() override
+    {
+        CTEClientApp::ScreenWidthForTesting() = 1280;
+        // Test programs run side by side: each its own copy of Tellomir.
+        CTEClientApp::InstanceNameForTesting() =
+            QStringLiteral("TellomirTest-%1").arg(QCoreApplication::applicationPid());
+    }
+    void TearDown() override
+    {
+        CTEClientApp::ScreenWidthForTesting() = 0;
+        CTEClientApp::InstanceNameForTesting().clear();
+    }
 };
 
 TEST_F(HostStart, RowNineShowsTheWelcomeOnceAndIsThenSwitchedOff)
