@@ -45,6 +45,16 @@ public:
     void OnCopy();
     bool CopyItem(int kind, const std::string& id, const std::string& secondKey);
 
+    // The section and the selection the commands act on, as the navigator
+    // and the modules' forwarded commands set them.
+    void SetSectionKind(int kind) { m_sectionKind = kind; }
+    void SetSelection(int kind, const std::string& id, const std::string& secondKey)
+    {
+        m_selectedKind = kind;
+        m_selectedId = id;
+        m_selectedSecondKey = secondKey;
+    }
+
     bool WizardActive() const { return m_wizardActive; }
     int SectionKind() const { return m_sectionKind; }
     int CurrentCommandBar() const { return m_currentBar; }

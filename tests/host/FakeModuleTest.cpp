@@ -111,6 +111,33 @@ TEST_F(FakeModuleTest, AModuleWithoutCreateInterviewIsToldAndTheHostGoesOn)
     EXPECT_FALSE(View()->WizardActive());
 }
 
+// Printing a questionnaire's results from its section kind calls the results
+// module's print export and leaves the list and its bar in place.
+TEST_F(FakeModuleTest, PrintingSurveyResultsLeavesTheListInPlace)
+{
+    StoreSurvey();
+    ClickBarItem(View()->LeftBar(), 1, 5, true);
+    ClickTreeRow(1);
+    ASSERT_NE(View()->ItemTree(), nullptr);
+    View()->SetSectionKind(14);
+    View()->LaunchSection();
+    EXPECT_EQ(Calls(), std::string("TLDisplaySurveyResultsDLL: PrintSurveyResults(\"") + kSurvey + "\", MainView)\n");
+    EXPECT_NE(View()->ItemTree(), nullptr);
+    EXPECT_EQ(View()->CurrentCommandBar(), 2);
+    EXPECT_FALSE(View()->WizardActive());
+}
+
+// A strategy selected in the vision section opens the strategy wizard.
+TEST_F(FakeModuleTest, AStrategyInTheVisionSectionOpensTheStrategyWizard)
+{
+    View()->SetSectionKind(2);
+    View()->SetSelection(3, "{STRATEGY}", "");
+    View()->LaunchSection();
+    EXPECT_EQ(Calls(), "TLStrategyInterviewDLL: CreateInterview(\"{STRATEGY}\", \"\", 0,0,640,630, "
+                       "WizardContainerHolder, 21306)\n");
+    EXPECT_TRUE(View()->WizardActive());
+}
+
 TEST_F(FakeModuleTest, ModulesStayLoaded)
 {
     QLibrary* first = ModuleTable::Load(QStringLiteral("TLSurveyInterviewDLL.DLL"));

@@ -55,7 +55,8 @@ protected:
             QFile::link(QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/") + QLatin1String(name),
                         QString::fromStdString(folder.path()) + QLatin1String(name));
         if (WithFakeModules())
-            for (const char* name : {"TLSurveyInterviewDLL.so", "TLDisplaySurveyResultsDLL.so", "TLPeopleDLL.so"})
+            for (const char* name : {"TLSurveyInterviewDLL.so", "TLDisplaySurveyResultsDLL.so", "TLPeopleDLL.so",
+                                      "TLStrategyInterviewDLL.so"})
                 QFile::link(QStringLiteral(TELLOMIR_FAKE_MODULES "/") + QLatin1String(name),
                             QString::fromStdString(folder.path()) + QLatin1String(name));
         frame = std::make_unique<CMainFrame>();

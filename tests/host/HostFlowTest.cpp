@@ -30,6 +30,10 @@ TEST_F(HostFlowTest, EvaluationsAreWrittenListedCopiedPrintedAndDeleted)
     ClickBarItem(View()->LeftBar(), 2, 5, true); // "Evaluation", nothing stored yet
     ASSERT_TRUE(View()->WizardActive());
     ASSERT_NE(Sheet(), nullptr);
+    // What the module was given: the holder, its client rectangle, 21316.
+    EXPECT_EQ(Sheet()->parentWidget(), View()->Container()->Holder());
+    EXPECT_EQ(Sheet()->geometry(), QRect(0, 0, 640, 630));
+    EXPECT_EQ(Sheet()->property("controlId").toUInt(), 21316u);
     SaveShot(frame.get(), "h02-wizard-in-container");
     WriteEvaluation(QStringLiteral("First review"));
     EXPECT_FALSE(View()->WizardActive());
