@@ -138,6 +138,23 @@ TEST_F(FakeModuleTest, AStrategyInTheVisionSectionOpensTheStrategyWizard)
     EXPECT_TRUE(View()->WizardActive());
 }
 
+// Command 21614, forwarded by the results display, ends it as its own end
+// message does.
+TEST_F(FakeModuleTest, TheEndCommandClosesTheResultsDisplay)
+{
+    StoreSurvey();
+    ClickBarItem(View()->LeftBar(), 1, 5, true);
+    ClickTreeRow(1);
+    ForwardCommand(21613);
+    ASSERT_TRUE(View()->WizardActive());
+    ForwardCommand(21614);
+    EXPECT_FALSE(View()->WizardActive());
+    EXPECT_EQ(View()->SectionKind(), 5);
+    EXPECT_NE(Calls().find(std::string("TLDisplaySurveyResultsDLL: EndSurveyResults(\"") + kSurvey + "\")"),
+              std::string::npos);
+    EXPECT_NE(View()->ItemTree(), nullptr);
+}
+
 TEST_F(FakeModuleTest, ModulesStayLoaded)
 {
     QLibrary* first = ModuleTable::Load(QStringLiteral("TLSurveyInterviewDLL.DLL"));

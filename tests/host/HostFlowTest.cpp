@@ -84,6 +84,13 @@ TEST_F(HostFlowTest, EvaluationsAreWrittenListedCopiedPrintedAndDeleted)
     EXPECT_EQ(TreeTexts(), std::vector<std::string>({"Evaluations - Click on items to select or expand",
                                                      "Second review", "(CREATE NEW)"}));
     EXPECT_EQ(folder.dumpQuery("SELECT Title FROM Evaluation"), "Second review\n");
+    // The copy's links stay; the deleted evaluation's are gone.
+    EXPECT_EQ(folder.dumpQuery("SELECT count(*) FROM EvalGoalXref WHERE EvalID NOT IN (SELECT EvalID FROM "
+                               "Evaluation)"),
+              "0\n");
+    EXPECT_EQ(folder.dumpQuery("SELECT count(*) FROM EvalAttributeXref WHERE EvalID NOT IN (SELECT EvalID FROM "
+                               "Evaluation)"),
+              "0\n");
 }
 
 TEST_F(HostFlowTest, ClosingWithAnOpenInterviewCanSaveItFirst)
@@ -118,6 +125,35 @@ TEST_F(HostFlowTest, AMissingModuleIsToldAndTheHostGoesOn)
     EXPECT_TRUE(View()->WizardActive());
     PressSheetButton(kCancel);
     EXPECT_FALSE(View()->WizardActive());
+}
+
+// Delete refuses what is not an item, with the messages for it, and
+// deletes nothing.
+TEST_F(HostFlowTest, DeleteRefusesTheCaptionAndAnEmptySelection)
+{
+    ClickBarItem(View()->LeftBar(), 2, 5, true);
+    WriteEvaluation(QStringLiteral("Kept review"));
+    const struct {
+        int kind;
+        const char* id;
+        const char* message;
+    } cases[] = {
+        {-1, "", "This type of item can not be deleted."},
+        {6, "{X}", "This type of item can not be deleted."},
+        {17, "", "You have not selected the item to delete.  You must select the item you wish to delete."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        View()->SetSelection(c.kind, c.id, "");
+        QString message;
+        DialogAnswerer answer;
+        answer.Check([&](QWidget* dialog) { message = MessageText(dialog); })
+            .Press(QStringLiteral("Close this message box."));
+        View()->OnDelete();
+        EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.message))) << message.toStdString();
+    }
+    EXPECT_EQ(folder.dumpQuery("SELECT Title FROM Evaluation"), "Kept review\n");
 }
 
 // A database failure under a command is told, with where the details are,
