@@ -16,6 +16,7 @@ namespace {
 
 struct Shortcut {
     const char* file;        // the entry's file name in a folder
+    const char* name;        // what the menu shows
     const char* target;      // relative to the program folder
     const char* description;
     bool onDesktop;
@@ -25,11 +26,11 @@ struct Shortcut {
 // In this order; the program's entry is made twice, the second time also on
 // the desktop.
 const Shortcut kShortcuts[] = {
-    {"TEHelp.chm.desktop", "help/1460.html", "Tellomir Help File", false, false},
-    {"Readme.rtf.desktop", "Tellomir Readme.rtf", "Tellomir Read Me", false, false},
-    {"EULA.desktop", "EULA_TL.rtf", "End User License Agreement", false, false},
-    {"Tellomir.desktop", "TEClient", "Tellomir Program", false, true},
-    {"Tellomir.desktop", "TEClient", "Tellomir Program", true, true},
+    {"TEHelp.chm.desktop", "Tellomir Help", "help/1460.html", "Tellomir Help File", false, false},
+    {"Readme.rtf.desktop", "Read Me", "Tellomir Readme.rtf", "Tellomir Read Me", false, false},
+    {"EULA.desktop", "Licence", "EULA_TL.rtf", "End User License Agreement", false, false},
+    {"Tellomir.desktop", "Tellomir", "TEClient", "Tellomir Program", false, true},
+    {"Tellomir.desktop", "Tellomir", "TEClient", "Tellomir Program", true, true},
 };
 
 void Install(const ShortcutFolders& folders)
@@ -38,7 +39,7 @@ void Install(const ShortcutFolders& folders)
     std::filesystem::create_directories(folders.group, ignored);
     for (const Shortcut& s : kShortcuts) {
         DesktopEntry entry;
-        entry.name = s.program ? "Tellomir" : s.description;
+        entry.name = s.name;
         entry.comment = s.description;
         entry.target = folders.program / s.target;
         entry.program = s.program;

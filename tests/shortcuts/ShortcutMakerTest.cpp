@@ -96,7 +96,9 @@ TEST_F(ShortcutMakerTest, InstallMakesTheGroupAndTheDesktopEntry)
         QProcess validate;
         validate.start(QStringLiteral("desktop-file-validate"), {Group() + QLatin1Char('/') + file});
         validate.waitForFinished(30000);
-        EXPECT_EQ(validate.exitCode(), 0) << file.toStdString() << ": " << validate.readAll().toStdString();
+        const QByteArray said = validate.readAll();
+        EXPECT_EQ(validate.exitCode(), 0) << file.toStdString() << ": " << said.toStdString();
+        EXPECT_TRUE(said.isEmpty()) << file.toStdString() << ": " << said.toStdString();
     }
 }
 
