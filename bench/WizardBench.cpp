@@ -13,6 +13,7 @@
 #include "EvaluationExitPoint.h"
 #include "EvaluationInterviewSheet.h"
 #include "EvaluationRecordSet.h"
+#include "ModuleContract.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,27 +29,22 @@ namespace {
 // The host's side of the module: loaded by file name from the program
 // folder, never unloaded.
 struct Module {
-    struct Rect {
-        std::int32_t left, top, right, bottom;
-    };
-    using CreateFn = std::int32_t (*)(const char*, const char*, const Rect*, QWidget*, std::uint32_t);
-    using DeleteFn = std::int32_t (*)();
 
     Module()
     {
         auto* library = new QLibrary(QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/TEEvaluation.so"));
         if (!library->load())
             throw std::runtime_error(library->errorString().toStdString());
-        create = reinterpret_cast<CreateFn>(library->resolve("CreateInterview"));
-        destroy = reinterpret_cast<DeleteFn>(library->resolve("DeleteSurvey"));
+        create = reinterpret_cast<ModuleContract::CreateInterviewFn>(library->resolve("CreateInterview"));
+        destroy = reinterpret_cast<ModuleContract::DeleteSurveyFn>(library->resolve("DeleteSurvey"));
     }
     static Module& instance()
     {
         static Module module;
         return module;
     }
-    CreateFn create = nullptr;
-    DeleteFn destroy = nullptr;
+    ModuleContract::CreateInterviewFn create = nullptr;
+    ModuleContract::DeleteSurveyFn destroy = nullptr;
 };
 
 // The image library beside the stocked database, as in an installed folder.
@@ -65,7 +61,7 @@ void BM_CreateInterview(benchmark::State& state)
     Module& module = Module::instance();
     QWidget holder;
     holder.resize(640, 630);
-    const Module::Rect rect{0, 0, 640, 630};
+    const ModuleContract::Rect rect{0, 0, 640, 630};
     // The sheet of the run before goes outside the measured time.
     TimedLoop(
         state, "open", [&] { module.destroy(); },

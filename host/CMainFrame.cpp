@@ -20,22 +20,11 @@ const char* const kOpenInterviewQuestion =
 
 } // namespace
 
-namespace {
-
-// Before the first window asks for a picture.
-QWidget* WithPictures(QWidget* parent)
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_view(new CMainView(this))
 {
-    static const bool initialised = (InitHostPictures(), true);
-    (void)initialised;
-    return parent;
-}
-
-} // namespace
-
-CMainFrame::CMainFrame(QWidget* parent)
-    : QMainWindow(WithPictures(parent))
-    , m_view(new CMainView(this))
-{
+    // Once per process, before any window asks for a picture.
+    static const bool picturesReady = (InitHostPictures(), true);
+    (void)picturesReady;
     setWindowTitle(QStringLiteral("Tellomir"));
     setObjectName(QStringLiteral("Tellomir"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -79,8 +68,10 @@ bool CMainFrame::MayCloseWithOpenInterview()
         m_closeAfterSave = true;
         SendCommand(sheet, kSaveAndCloseCommand, 0);
         return false;
-    case 2: return true;
-    default: return false;
+    case 2:
+        return true;
+    default:
+        return false;
     }
 }
 

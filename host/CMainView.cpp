@@ -39,12 +39,12 @@ const BarItem kLeftBarItems[] = {
     {"Exit", HostIds::kExit, "res\\exit.png"},
 };
 
-const BarItem kShow {"Show", HostIds::kShow, "res\\flashlight.png"};
-const BarItem kCopy {"Copy", HostIds::kCopy, "res\\copy.png"};
-const BarItem kDelete {"Delete", HostIds::kDelete, "res\\document_delete.png"};
-const BarItem kSurveyResults {"Show Survey Results", HostIds::kShowSurveyResults, "res\\chart.png"};
-const BarItem kPrint {"Print", HostIds::kPrint, "res\\printer.png"};
-const BarItem kRequestStatus {"Request Status", HostIds::kRequestStatus, "res\\document_time.png"};
+const BarItem kShow{"Show", HostIds::kShow, "res\\flashlight.png"};
+const BarItem kCopy{"Copy", HostIds::kCopy, "res\\copy.png"};
+const BarItem kDelete{"Delete", HostIds::kDelete, "res\\document_delete.png"};
+const BarItem kSurveyResults{"Show Survey Results", HostIds::kShowSurveyResults, "res\\chart.png"};
+const BarItem kPrint{"Print", HostIds::kPrint, "res\\printer.png"};
+const BarItem kRequestStatus{"Request Status", HostIds::kRequestStatus, "res\\document_time.png"};
 
 struct CommandBarItems {
     int width;
@@ -65,8 +65,7 @@ const QColor kBottomBackground(221, 221, 221);
 
 } // namespace
 
-CMainView::CMainView(QWidget* parent)
-    : QWidget(parent)
+CMainView::CMainView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MainView"));
     // The image library is asked once for its pictures; without it the bars
@@ -108,8 +107,8 @@ void CMainView::CreateChildren()
     for (int index : {3, 4, 1, 0, 2}) {
         const CommandBarItems& bar = kCommandBars[index];
         const int x = (holder->width() - bar.width) / 2;
-        auto* created = new CTLButtonBar(holder, QRect(x, holder->height() - 120, bar.width, 120),
-                                         HostIds::kBarWindow, 32, 32, false);
+        auto* created = new CTLButtonBar(holder, QRect(x, holder->height() - 120, bar.width, 120), HostIds::kBarWindow,
+                                         32, 32, false);
         created->setObjectName(QStringLiteral("CommandBar%1").arg(index));
         for (const BarItem& item : bar.items)
             created->AddItem(QString::fromLatin1(item.picture), QString::fromLatin1(item.caption), item.command,
@@ -176,14 +175,29 @@ void CMainView::OnButtonCommand(int command)
         return;
     case HostIds::kNothing:
         return;
-    case HostIds::kShow: OnShow(); return;
-    case HostIds::kShowSurveyResults: OnShowSurveyResults(); return;
-    case HostIds::kEndSurveyResults: OnEndSurveyResults(); return;
-    case HostIds::kPrint: OnPrint(); return;
-    case HostIds::kRequestStatus: OnRequestStatus(); return;
-    case HostIds::kDelete: OnDelete(); return;
-    case HostIds::kCopy: OnCopy(); return;
-    default: break;
+    case HostIds::kShow:
+        OnShow();
+        return;
+    case HostIds::kShowSurveyResults:
+        OnShowSurveyResults();
+        return;
+    case HostIds::kEndSurveyResults:
+        OnEndSurveyResults();
+        return;
+    case HostIds::kPrint:
+        OnPrint();
+        return;
+    case HostIds::kRequestStatus:
+        OnRequestStatus();
+        return;
+    case HostIds::kDelete:
+        OnDelete();
+        return;
+    case HostIds::kCopy:
+        OnCopy();
+        return;
+    default:
+        break;
     }
     if (m_wizardActive) {
         ShowWizardActiveMessage();
@@ -218,7 +232,8 @@ void CMainView::RefreshItemList(bool launchWhenEmpty)
         caption = "Evaluations - Click on items to select or expand";
         LoadItemList(m_itemList, ItemListEvaluations);
         break;
-    default: break;
+    default:
+        break;
     }
     if (m_itemList.empty()) {
         if (launchWhenEmpty) {
@@ -273,13 +288,21 @@ void CMainView::OnTreeNotification(int code)
         return;
     }
     switch (m_selectedKind) {
-    case 1: ShowCommandBar(1); break;
+    case 1:
+        ShowCommandBar(1);
+        break;
     case 2:
     case 4:
     case 5:
-    case 17: ShowCommandBar(2); break;
-    case 3: ShowCommandBar(4); break;
-    default: ShowCommandBar(0); break;
+    case 17:
+        ShowCommandBar(2);
+        break;
+    case 3:
+        ShowCommandBar(4);
+        break;
+    default:
+        ShowCommandBar(0);
+        break;
     }
 }
 
@@ -304,8 +327,8 @@ QWidget* CMainView::OpenWizardWindow() const
     if (!m_container || !m_wizardActive)
         return nullptr;
     for (QWidget* child : m_container->Holder()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child->property("controlId").toUInt() == static_cast<unsigned>(m_container->Holder()->WizardKind() +
-                                                                            HostIds::kFirstWizardControl) &&
+        if (child->property("controlId").toUInt() ==
+                static_cast<unsigned>(m_container->Holder()->WizardKind() + HostIds::kFirstWizardControl) &&
             child->isVisible())
             return child;
     return nullptr;
@@ -335,15 +358,11 @@ void CMainView::LaunchSection()
         m_container->update();
     }
     switch (m_sectionKind) {
-    case SectionKind::kCoreValues: OpenWizard(3); break;
-    case SectionKind::kVision: OpenWizard(m_selectedKind == SectionKind::kStrategy ? 5 : 4); break;
-    case SectionKind::kStrategy: OpenWizard(5); break;
-    case SectionKind::kHiring: OpenWizard(6); break;
-    case SectionKind::kSurveys: OpenWizard(7); break;
-    case SectionKind::kSurveyResults: OpenWizard(8); break;
-    case SectionKind::kContactImport: OpenWizard(9); break;
-    case SectionKind::kStaff: OpenWizard(10); break;
-    case SectionKind::kWalkPoint: OpenWizard(11); break;
+    case SectionKind::kVision:
+        // A strategy shown among the visions opens in its own wizard.
+        OpenWizard(SectionKind::WizardKindOf(m_selectedKind == SectionKind::kStrategy ? SectionKind::kStrategy
+                                                                                      : SectionKind::kVision));
+        break;
     case SectionKind::kPrintSurveyResults:
         if (QLibrary* module = ModuleTable::Load(QStringLiteral("TLDisplaySurveyResultsDLL.dll")))
             if (auto print = ModuleTable::Resolve<ModuleContract::PrintSurveyResultsFn>(module, "PrintSurveyResults"))
@@ -360,10 +379,12 @@ void CMainView::LaunchSection()
         break;
     case SectionKind::kSettings:
         m_container->SetItem(std::string(), std::string());
-        OpenWizard(14);
+        OpenWizard(SectionKind::WizardKindOf(m_sectionKind));
         break;
-    case SectionKind::kEvaluations: OpenWizard(15); break;
-    default: break;
+    default:
+        if (const int wizardKind = SectionKind::WizardKindOf(m_sectionKind))
+            OpenWizard(wizardKind);
+        break;
     }
 }
 
@@ -442,7 +463,7 @@ void CMainView::OnRequestStatus()
                        "Close this message box.");
         return;
     }
-    m_sectionKind = SectionKind::kWalkPoint + 2; // 11: a launch that does nothing
+    m_sectionKind = 11; // a section kind for which the launch does nothing
     LaunchSection();
     m_sectionKind = SectionKind::kStrategy;
 }
@@ -461,16 +482,13 @@ void CMainView::OnCopy()
 
 bool CMainView::CopyItem(int kind, const std::string& id, const std::string& secondKey)
 {
-    int wizardKind = 0;
-    switch (kind) {
-    case 2: wizardKind = 4; break;
-    case 3: wizardKind = 5; break;
-    case 4: wizardKind = 6; break;
-    case 5: wizardKind = 7; break;
-    case 17: wizardKind = 15; break;
-    default: return false;
-    }
-    m_container->SetWizardKind(wizardKind);
+    // Core values collections are not copied.
+    const bool copied = kind == SectionKind::kVision || kind == SectionKind::kStrategy ||
+                        kind == SectionKind::kHiring || kind == SectionKind::kSurveys ||
+                        kind == SectionKind::kEvaluations;
+    if (!copied)
+        return false;
+    m_container->SetWizardKind(SectionKind::WizardKindOf(kind));
     m_container->SetItem(id, secondKey);
     m_container->StartWizard(CWizardContainerHolder::kCopy);
     return true;

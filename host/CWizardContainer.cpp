@@ -7,9 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-CWizardContainer::CWizardContainer(QWidget* ownerView)
-    : QWidget(ownerView)
-    , m_holder(this, ownerView)
+CWizardContainer::CWizardContainer(QWidget* ownerView) : QWidget(ownerView), m_holder(this, ownerView)
 {
     setObjectName(QString::number(HostIds::kContainer));
     resize(kWidth, kHeight);
@@ -26,10 +24,10 @@ void CWizardContainer::paintEvent(QPaintEvent*)
 {
     const int w = width();
     const int h = height();
-    QImage card(w, h, QImage::Format_ARGB32_Premultiplied);
-    card.fill(Qt::transparent);
-    {
-        QPainter painter(&card);
+    if (m_card.size() != size()) {
+        m_card = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        m_card.fill(Qt::transparent);
+        QPainter painter(&m_card);
         painter.setRenderHint(QPainter::Antialiasing);
         CTLPanel::PaintShadow(painter, w, h);
         QPainterPath panel;
@@ -37,10 +35,10 @@ void CWizardContainer::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Qt::white, 3));
         painter.setBrush(Qt::white);
         painter.drawPath(panel);
+        const QImage banner = LoadPicture(QStringLiteral("res\\container_banner.png"));
+        if (!banner.isNull())
+            painter.drawImage((w - banner.width()) / 2, (h - banner.height()) / 2, banner);
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, card);
-    const QImage banner = LoadPicture(QStringLiteral("res\\container_banner.png"));
-    if (!banner.isNull())
-        painter.drawImage((w - banner.width()) / 2, (h - banner.height()) / 2, banner);
+    painter.drawImage(0, 0, m_card);
 }

@@ -2,6 +2,7 @@
 
 #include "CWizardContainerHolder.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <string>
@@ -35,6 +36,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The card with its shadow and the banner, made at the first paint: the
+    // container never changes size.
+    QImage m_card;
+
     int m_wizardKind = 0;
     std::string m_itemId;
     std::string m_secondKey;

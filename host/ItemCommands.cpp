@@ -4,6 +4,7 @@
 #include "DbConnection.h"
 #include "ModuleContract.h"
 #include "ModuleTable.h"
+#include "SectionKind.h"
 #include "ShowMessageBox.h"
 
 namespace {
@@ -19,21 +20,28 @@ struct DeletePhrases {
 // The phrases and the cascade of a kind that can be deleted; null otherwise.
 const DeletePhrases* PhrasesOf(int kind, const std::string& secondKey)
 {
-    static const DeletePhrases coreValues {"Core Values Collection.  ", "Core Values Collection ", 0};
-    static const DeletePhrases vision {"Vision Statement.  ", "Vision Statement ", 1};
-    static const DeletePhrases smartGoal {"SMART Goal.  ", "SMART Goal ", 2};
-    static const DeletePhrases strategy {"Strategy.  ", "Strategy ", 2};
-    static const DeletePhrases hiring {"Hiring Document.  ", "Hiring Document ", 4};
-    static const DeletePhrases survey {"Survey.  ", "Survey ", 3};
-    static const DeletePhrases evaluation {"Evaluation.  ", "Evaluation ", 5};
+    static const DeletePhrases coreValues{"Core Values Collection.  ", "Core Values Collection ", 0};
+    static const DeletePhrases vision{"Vision Statement.  ", "Vision Statement ", 1};
+    static const DeletePhrases smartGoal{"SMART Goal.  ", "SMART Goal ", 2};
+    static const DeletePhrases strategy{"Strategy.  ", "Strategy ", 2};
+    static const DeletePhrases hiring{"Hiring Document.  ", "Hiring Document ", 4};
+    static const DeletePhrases survey{"Survey.  ", "Survey ", 3};
+    static const DeletePhrases evaluation{"Evaluation.  ", "Evaluation ", 5};
     switch (kind) {
-    case 1: return &coreValues;
-    case 2: return &vision;
-    case 3: return secondKey.empty() ? &strategy : &smartGoal;
-    case 4: return &hiring;
-    case 5: return &survey;
-    case 17: return &evaluation;
-    default: return nullptr;
+    case 1:
+        return &coreValues;
+    case 2:
+        return &vision;
+    case 3:
+        return secondKey.empty() ? &strategy : &smartGoal;
+    case 4:
+        return &hiring;
+    case 5:
+        return &survey;
+    case 17:
+        return &evaluation;
+    default:
+        return nullptr;
     }
 }
 
@@ -76,28 +84,19 @@ bool PrintItem(QWidget* mainView, int kind, const std::string& id)
         return false;
     }
     if (id.empty()) {
-        ShowMessageBox(mainView, "You have not selected the item to print.  You must select the item you wish to print.",
-                       kClose);
+        ShowMessageBox(mainView,
+                       "You have not selected the item to print.  You must select the item you wish to print.", kClose);
         return false;
     }
-    QString module;
-    switch (kind) {
-    case 1: module = QStringLiteral("TLValuesInterviewDLL.DLL"); break;
-    case 2: module = QStringLiteral("TLVisionInterviewDLL.DLL"); break;
-    case 3: module = QStringLiteral("TLStrategyInterviewDLL.DLL"); break;
-    case 4: module = QStringLiteral("TLHiringInterviewDLL.DLL"); break;
-    case 17: module = QStringLiteral("TEEvaluation.DLL"); break;
-    case 5: {
+    QString module = ModuleTable::FileNameOf(SectionKind::WizardKindOf(kind));
+    if (kind == SectionKind::kSurveys) {
         const int answer = ShowMessageBox(
             mainView, "You can print the survey itself, or the results of the survey.  What would you like to do?",
             "Print Survey", "Print Survey Results", "Print Nothing");
-        if (answer == 1)
-            module = QStringLiteral("TLSurveyInterviewDLL.DLL");
-        else if (answer == 2)
+        if (answer == 2)
             module = QStringLiteral("TLDisplaySurveyResultsDLL.dll");
-        break;
-    }
-    default: break;
+        else if (answer != 1)
+            module.clear();
     }
     QLibrary* loaded = ModuleTable::Load(module);
     if (auto print = ModuleTable::Resolve<ModuleContract::PrintInterviewFn>(loaded, "PrintInterview"))

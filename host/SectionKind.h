@@ -21,4 +21,7 @@ constexpr int kEvaluations = 17;
 // The section a section command selects; kNone for any other command.
 int ForCommand(int command);
 
+// The wizard that opens an item of this kind; 0 for a kind without one.
+int WizardKindOf(int kind);
+
 } // namespace SectionKind

@@ -35,9 +35,6 @@ void CDatesPage::BuildControls()
         Place(picker, rows[i].pickerId, 240, rows[i].y, 120, 18);
         m_pickers[i].edit = picker;
     }
-    m_pickers[0].date = &RecordSet().evaluationDate;
-    m_pickers[1].date = &RecordSet().periodFrom;
-    m_pickers[2].date = &RecordSet().periodTo;
 }
 
 bool CDatesPage::OnActivatePage()

@@ -69,13 +69,8 @@ void CPersonPage::BuildControls()
 bool CPersonPage::event(QEvent* event)
 {
     if (event->type() == CommandEvent::eventType()) {
-        if (static_cast<CommandEvent*>(event)->commandId() == kFindCommand) {
-            // A failed search is shown as a search that found nobody.
-            try {
-                Find();
-            } catch (...) {
-            }
-        }
+        if (static_cast<CommandEvent*>(event)->commandId() == kFindCommand)
+            Find();
         return true;
     }
     return CEvaluationPage::event(event);
@@ -103,6 +98,7 @@ void CPersonPage::Find()
         connection.connect();
         found = FindPersons(connection, m_results, query.first, query.last, "") && !m_results.empty();
     } catch (...) {
+        // A failed search is shown as a search that found nobody.
         m_results.clear();
         found = false;
     }

@@ -6,19 +6,12 @@
 #include "CTLButton.h"
 #include "CWizardPage.h"
 #include "CommandEvent.h"
-#include "DbConnection.h"
-#include "FatalDbError.h"
-#include "Finders.h"
 #include "ImageLibrary.h"
 #include "OpenHelp.h"
 #include "ProgramFolder.h"
-#include "RecordClasses.h"
 #include "RegisteredMessage.h"
 #include "SaveFailedMessage.h"
 #include "ShowMessageBox.h"
-#include "StoredText.h"
-#include "SystemUserName.h"
-#include "TableChain.h"
 #include "WizardIds.h"
 
 #include <QCoreApplication>
@@ -381,29 +374,6 @@ void CWizardSheet::OnSaveAndClose()
     CloseSheet();
     busy.Stop();
     PostEndMessage(host, 2);
-}
-
-void CWizardSheet::WriteExitPointAndData(int pageId)
-{
-    const std::string name = GetWizardName();
-    std::string primaryId;
-    std::string secondaryId;
-    std::string itemNumber = "0";
-    const bool writeExitPoint = GetExitPointKeys(pageId, primaryId, secondaryId, itemNumber);
-    const std::string user = SystemUserName();
-
-    CDbConnection connection;
-    connection.connect();
-    CDbTransaction transaction(connection);
-    if (writeExitPoint) {
-        DeleteExitPoint(connection, user, name, primaryId);
-        CBizObjectCollection<CWizardExitPoint> rows;
-        rows.add(new CWizardExitPoint(TextForRecord(user), TextForRecord(name), std::to_string(pageId), primaryId,
-                                      secondaryId, itemNumber));
-        SaveTable(connection, rows);
-    }
-    SaveSheetData(connection);
-    transaction.commit();
 }
 
 void CWizardSheet::PostEndMessage(QWidget* host, long lParam)

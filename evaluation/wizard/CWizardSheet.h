@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class CDbConnection;
 class CTLButton;
 class CWizardPage;
 class QLibrary;
@@ -29,10 +28,6 @@ public:
     virtual void CloseSheet() = 0;
     virtual void FinishAndClose() = 0;
     virtual std::string GetWizardName() const = 0;
-    virtual bool GetExitPointKeys(int pageId, std::string& primaryId, std::string& secondaryId,
-                                  std::string& itemNumber) = 0;
-    // Stores what the wizard holds, inside the caller's transaction.
-    virtual bool SaveSheetData(CDbConnection& connection) = 0;
     virtual std::string DescribePages();
     virtual void RestorePageMode(int pageId, bool flag, const std::string& guid);
 
@@ -60,8 +55,9 @@ protected:
     void CreateButtons();
     const std::vector<CWizardPage*>& Pages() const { return m_pages; }
     void PostEndMessage(QWidget* host, long lParam);
-    // Writes the resume point and the wizard's data in one transaction.
-    virtual void WriteExitPointAndData(int pageId);
+    // Save and Close: writes the user's resume point at this page and the
+    // wizard's data in one transaction; raises when the database refuses.
+    virtual void WriteExitPointAndData(int pageId) = 0;
 
 private:
     // The old position when found; -1 when not found (current unchanged) or

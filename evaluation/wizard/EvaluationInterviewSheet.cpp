@@ -87,21 +87,11 @@ std::string EvaluationInterviewSheet::GetWizardName() const
     return "Evaluation";
 }
 
-bool EvaluationInterviewSheet::GetExitPointKeys(int, std::string& primaryId, std::string& secondaryId, std::string&)
-{
-    primaryId = m_recordSet.evaluationId;
-    secondaryId = nullGuid;
-    return true;
-}
-
 void EvaluationInterviewSheet::WriteExitPointAndData(int pageId)
 {
+    // The resume point names this evaluation, no second item and no item
+    // number; the store joins its transaction.
     StoreWithExitPoint(m_recordSet, GetWizardName(), std::to_string(pageId), SystemUserName());
-}
-
-bool EvaluationInterviewSheet::SaveSheetData(CDbConnection& connection)
-{
-    return m_recordSet.StoreEvaluation(connection);
 }
 
 std::string EvaluationInterviewSheet::DescribePages()

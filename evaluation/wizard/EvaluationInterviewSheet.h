@@ -22,9 +22,6 @@ public:
     void CloseSheet() override;
     void FinishAndClose() override;
     std::string GetWizardName() const override;
-    bool GetExitPointKeys(int pageId, std::string& primaryId, std::string& secondaryId,
-                          std::string& itemNumber) override;
-    bool SaveSheetData(CDbConnection& connection) override;
     std::string DescribePages() override;
     void RestorePageMode(int pageId, bool flag, const std::string& guid) override;
 

@@ -1,6 +1,7 @@
 // The four entry points of the evaluation module, the only symbols it
 // exports. Nothing thrown inside may cross them: the host is built apart.
 #include "EvaluationInterviewSheet.h"
+#include "ModuleContract.h"
 #include "ReviewPrintDialog.h"
 #include "ReviewText.h"
 #include "ShowMessageBox.h"
@@ -14,14 +15,6 @@
 #define TL_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
-
-// The rectangle the host hands over, in its window's client coordinates.
-struct ModuleRect {
-    std::int32_t left;
-    std::int32_t top;
-    std::int32_t right;
-    std::int32_t bottom;
-};
 
 const char* const kOpenFailedText =
     "Tellomir could not open this evaluation: the database could not be read.  The file TL_DB_Log.txt in the "
@@ -82,7 +75,7 @@ std::int32_t WithWindowlessSheet(const char* evaluationId, const char* failureTe
 
 } // namespace
 
-TL_EXPORT std::int32_t CreateInterview(const char* evaluationId, const char* /*secondKey*/, const ModuleRect* rect,
+TL_EXPORT std::int32_t CreateInterview(const char* evaluationId, const char* /*secondKey*/, const ModuleContract::Rect* rect,
                                        QWidget* parent, std::uint32_t controlId)
 {
     try {

@@ -2,6 +2,7 @@
 // writes one line to "calls.txt" in the program folder, with its arguments,
 // and a module window holds a button that ends the wizard with the end
 // message of the number in its name ("End 3" posts (1, 3)).
+#include "ModuleContract.h"
 #include "ProgramFolder.h"
 #include "RegisteredMessage.h"
 
@@ -17,9 +18,7 @@
 
 namespace {
 
-struct Rect {
-    std::int32_t left, top, right, bottom;
-};
+using Rect = ModuleContract::Rect;
 
 QPointer<QWidget>& Window()
 {

@@ -7,6 +7,7 @@
 #include "CWizardContainer.h"
 #include "DialogAnswerer.h"
 #include "TempProgramFolder.h"
+#include "TestWindows.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -26,15 +27,6 @@ constexpr int kNext = 43288;
 constexpr int kFinish = 43290;
 constexpr int kCancel = 43291;
 constexpr int kSaveAndClose = 43294;
-
-// The text of a message box: its one rich-text control.
-inline QString MessageText(QWidget* dialog)
-{
-    for (QWidget* child : dialog->findChildren<QWidget*>())
-        if (!child->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(child))
-            return child->accessibleName();
-    return QString();
-}
 
 inline void Settle(int ms = 40)
 {
@@ -67,16 +59,13 @@ protected:
 
     virtual bool WithFakeModules() const { return false; }
 
-    // A picture of a window as it is drawn now, as <name>.png when
-    // TELLOMIR_SHOT_DIR is set.
+    // A picture of a window once what is drawn has settled.
     static void SaveShot(QWidget* window, const char* name)
     {
-        const QString folder = qEnvironmentVariable("TELLOMIR_SHOT_DIR");
-        if (folder.isEmpty() || !window)
+        if (qEnvironmentVariable("TELLOMIR_SHOT_DIR").isEmpty())
             return;
-        QDir().mkpath(folder);
         Settle(300);
-        window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        SaveWindowShot(window, name);
     }
     CMainView* View() const { return frame->View(); }
 

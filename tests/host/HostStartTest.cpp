@@ -4,6 +4,7 @@
 #include "HostSettings.h"
 #include "SingleInstance.h"
 #include "TempProgramFolder.h"
+#include "TestWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,18 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Pictures of the start-up windows when TELLOMIR_SHOT_DIR is set.
-struct HostFixtureShots {
-    static void Save(QWidget* window, const char* name)
-    {
-        const QString folder = qEnvironmentVariable("TELLOMIR_SHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-    }
-};
 
 // Starts as on a screen of 1280 pixels: the offscreen screen is narrower.
 class HostStart : public ::testing::Test
@@ -51,7 +40,7 @@ TEST_F(HostStart, RowNineShowsTheWelcomeOnceAndIsThenSwitchedOff)
     {
         CTEClientApp app;
         DialogAnswerer answer;
-        answer.Check([](QWidget* dialog) { HostFixtureShots::Save(dialog, "h05-welcome"); })
+        answer.Check([](QWidget* dialog) { SaveWindowShot(dialog, "h05-welcome"); })
             .Press(QStringLiteral("Close"));
         ASSERT_TRUE(app.InitInstance());
         EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
@@ -155,7 +144,7 @@ TEST_F(HostStart, AboutAndHelpShowTheirWindows)
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("About Tellomir"));
             for (QWidget* child : dialog->findChildren<QWidget*>())
                 aboutText += child->accessibleName();
-            HostFixtureShots::Save(dialog, "h06-about");
+            SaveWindowShot(dialog, "h06-about");
         })
         .PressEscape();
     app.OnAppAbout();
@@ -169,7 +158,7 @@ TEST_F(HostStart, AboutAndHelpShowTheirWindows)
         if (window->inherits("QTextBrowser") && window->isVisible())
             help = window;
     ASSERT_NE(help, nullptr);
-    HostFixtureShots::Save(help, "h07-help");
+    SaveWindowShot(help, "h07-help");
     EXPECT_TRUE(help->windowTitle().contains(QStringLiteral("Tellomir"))) << help->windowTitle().toStdString();
 }
 

@@ -13,13 +13,6 @@
 
 namespace {
 
-struct ModuleRect {
-    std::int32_t left;
-    std::int32_t top;
-    std::int32_t right;
-    std::int32_t bottom;
-};
-
 void LinkIntoFolder(const TempProgramFolder& folder, const char* name)
 {
     const QString target = QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/") + QLatin1String(name);
@@ -48,10 +41,10 @@ ModuleHost::ModuleHost(const TempProgramFolder& folder)
     m_endMessage = RegisterWindowMessage(QStringLiteral("TL_WIZARD_WIN_MSG"));
     m_library = LibraryAt(QString::fromStdString(folder.path()) + QStringLiteral("TEEvaluation.so"));
     if (m_library->load()) {
-        m_create = reinterpret_cast<CreateFn>(m_library->resolve("CreateInterview"));
-        m_delete = reinterpret_cast<DeleteFn>(m_library->resolve("DeleteSurvey"));
-        m_copy = reinterpret_cast<CopyFn>(m_library->resolve("MakeCopy"));
-        m_print = reinterpret_cast<PrintFn>(m_library->resolve("PrintInterview"));
+        m_create = reinterpret_cast<ModuleContract::CreateInterviewFn>(m_library->resolve("CreateInterview"));
+        m_delete = reinterpret_cast<ModuleContract::DeleteSurveyFn>(m_library->resolve("DeleteSurvey"));
+        m_copy = reinterpret_cast<ModuleContract::MakeCopyFn>(m_library->resolve("MakeCopy"));
+        m_print = reinterpret_cast<ModuleContract::PrintInterviewFn>(m_library->resolve("PrintInterview"));
     }
     show();
 }
@@ -64,7 +57,7 @@ ModuleHost::~ModuleHost()
 
 int ModuleHost::CreateInterview(const std::string& evaluationId)
 {
-    const ModuleRect rect{0, 0, kWidth, kHeight};
+    const ModuleContract::Rect rect{0, 0, kWidth, kHeight};
     const int result = m_create(evaluationId.c_str(), "", &rect, this, kControlId);
     Settle();
     return result;

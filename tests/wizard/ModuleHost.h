@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModuleContract.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QWidget>
@@ -67,15 +69,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    using CreateFn = std::int32_t (*)(const char*, const char*, const void*, QWidget*, std::uint32_t);
-    using DeleteFn = std::int32_t (*)();
-    using CopyFn = std::int32_t (*)(const char*, const char*);
-    using PrintFn = std::int32_t (*)(const char*, QWidget*);
-
     QLibrary* m_library = nullptr;
-    CreateFn m_create = nullptr;
-    DeleteFn m_delete = nullptr;
-    CopyFn m_copy = nullptr;
-    PrintFn m_print = nullptr;
+    ModuleContract::CreateInterviewFn m_create = nullptr;
+    ModuleContract::DeleteSurveyFn m_delete = nullptr;
+    ModuleContract::MakeCopyFn m_copy = nullptr;
+    ModuleContract::PrintInterviewFn m_print = nullptr;
     QEvent::Type m_endMessage = QEvent::None;
 };

@@ -62,7 +62,7 @@ TEST_F(WizardDataTest, OneEarlierEvaluationIsOfferedForCopying)
     answer
         .Check([&](QWidget* dialog) {
             question = MessageText(dialog);
-            SaveDialogShot(dialog, "m03-copy-one");
+            SaveWindowShot(dialog, "m03-copy-one");
         })
         .Press(QStringLiteral("Yes, Copy Information"));
     ChooseJaneAndPressNext(answer);
@@ -88,7 +88,7 @@ TEST_F(WizardDataTest, SeveralEarlierEvaluationsAreListedToChooseFrom)
     StoreEarlier("C review", "2024-01-01");
     const std::string chosen = StoreEarlier("A review", "2022-01-01");
     DialogAnswerer answer;
-    answer.Check([](QWidget* dialog) { SaveDialogShot(dialog, "m04-copy-several"); })
+    answer.Check([](QWidget* dialog) { SaveWindowShot(dialog, "m04-copy-several"); })
         .Press(QStringLiteral("Yes, View Evaluations"));
     ChooseJaneAndPressNext(answer);
     ASSERT_EQ(host.ShownPageId(), kPrevEvals);
@@ -120,7 +120,7 @@ TEST_F(WizardDataTest, MakeCopyStoresACopyUnderTheTypedTitleOrNothing)
     answer
         .Check([&](QWidget* dialog) {
             proposed = dialog->findChild<QLineEdit*>()->text();
-            SaveDialogShot(dialog, "m11-copy-title");
+            SaveWindowShot(dialog, "m11-copy-title");
         })
         .ClearField()
         .Type(QStringLiteral("Autumn's copy"))
@@ -172,11 +172,11 @@ TEST_F(WizardDataTest, SaveAndCloseAgainstALockedFileKeepsTheInterviewOpen)
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     QString message;
     DialogAnswerer answer(8000);
-    answer.Check([](QWidget* dialog) { SaveDialogShot(dialog, "d02-busy"); })
+    answer.Check([](QWidget* dialog) { SaveWindowShot(dialog, "d02-busy"); })
         .WaitForButton(QStringLiteral("Close This Message"))
         .Check([&](QWidget* dialog) {
             message = MessageText(dialog);
-            SaveDialogShot(dialog, "m10-save-failed");
+            SaveWindowShot(dialog, "m10-save-failed");
         })
         .Press(QStringLiteral("Close This Message"));
     host.Press(kSaveAndClose);
@@ -236,7 +236,7 @@ TEST_F(WizardDataTest, AFileThatCannotBeWrittenIsToldAndTheEvaluationStillStored
         .Press(QStringLiteral("Save"))
         .Check([&](QWidget* dialog) {
             message = MessageText(dialog);
-            SaveDialogShot(dialog, "m12-unable-to-open");
+            SaveWindowShot(dialog, "m12-unable-to-open");
         })
         .Press(QStringLiteral("Close this message box"));
     host.Press(kFinishButton);

@@ -39,7 +39,7 @@ TEST_F(WizardPageTest, ANameMatchingNobodyAsksAndContinuesUnassigned)
     answer
         .Check([&](QWidget* dialog) {
             question = MessageText(dialog);
-            SaveDialogShot(dialog, "m02-no-match");
+            SaveWindowShot(dialog, "m02-no-match");
         })
         .Press(QStringLiteral("Continue On"));
     host.Press(kNext); // two matches, none chosen
@@ -57,7 +57,7 @@ TEST_F(WizardPageTest, NoPersonChosenCanStayOnThePage)
 {
     host.CreateInterview("");
     DialogAnswerer answer;
-    answer.Check([&](QWidget* dialog) { SaveDialogShot(dialog, "m01-no-person"); })
+    answer.Check([&](QWidget* dialog) { SaveWindowShot(dialog, "m01-no-person"); })
         .Press(QStringLiteral("Choose a Person"));
     host.Press(kNext);
     EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
@@ -84,7 +84,7 @@ TEST_F(WizardPageTest, ATitleOfSpacesIsRefusedAndLeadingSpacesKept)
     answer
         .Check([&](QWidget* dialog) {
             message = MessageText(dialog);
-            SaveDialogShot(dialog, "m05-no-title");
+            SaveWindowShot(dialog, "m05-no-title");
         })
         .Press(QStringLiteral("Close this message box."));
     host.Press(kNext);
@@ -132,7 +132,7 @@ TEST_F(WizardPageTest, AGoalFromTheArchiveIsTakenOverOnce)
         answer
             .Check([&](QWidget* dialog) {
                 message = MessageText(dialog);
-                SaveDialogShot(dialog, "m07-duplicate-goal");
+                SaveWindowShot(dialog, "m07-duplicate-goal");
             })
             .Press(QStringLiteral("Close Message Box"));
         host.Press(kNext);
@@ -163,7 +163,7 @@ TEST_F(WizardPageTest, AFailingNextIsToldAndMovesToTheNextPage)
     answer.Press(QStringLiteral("Continue On"))
         .Check([&](QWidget* dialog) {
             message = MessageText(dialog);
-            SaveDialogShot(dialog, "m08-next-error");
+            SaveWindowShot(dialog, "m08-next-error");
         })
         .Press(QStringLiteral("Close This Message"));
     host.Press(kNext);
@@ -183,7 +183,7 @@ TEST_F(WizardPageTest, AnInterviewOnAMissingDatabaseIsToldAndEndsAsCancelled)
     answer
         .Check([&](QWidget* dialog) {
             message = MessageText(dialog);
-            SaveDialogShot(dialog, "m09-open-failed");
+            SaveWindowShot(dialog, "m09-open-failed");
         })
         .Press(QStringLiteral("Close This Message"));
     host.CreateInterview("");

@@ -151,7 +151,7 @@ TEST_F(WizardSheetTest, WeightsAboveHundredPercentAreRefused)
     answer
         .Check([&](QWidget* dialog) {
             message = MessageText(dialog);
-            SaveDialogShot(dialog, "m06-over-hundred");
+            SaveWindowShot(dialog, "m06-over-hundred");
         })
         .Press(QStringLiteral("Close This Message Box"));
     host.Press(kFinishButton);

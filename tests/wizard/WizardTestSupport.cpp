@@ -97,10 +97,8 @@ void FindPerson(ModuleHost& host, const QString& typed)
 
 void SaveShot(ModuleHost& host, const char* name)
 {
-    const QString folder = qEnvironmentVariable("TELLOMIR_SHOT_DIR");
-    if (folder.isEmpty())
+    if (qEnvironmentVariable("TELLOMIR_SHOT_DIR").isEmpty())
         return;
-    QDir().mkpath(folder);
     // A picture of what stays on the screen: the fading of the page left
     // is over.
     for (int waited = 0; waited < 5000; waited += 50) {
@@ -110,22 +108,13 @@ void SaveShot(ModuleHost& host, const char* name)
                          [](const QWidget* w) { return QByteArray(w->metaObject()->className()) == "CFadeOutWindow"; }))
             break;
     }
-    host.Shot().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    SaveWindowShot(&host, name);
 }
 
 QString LabelText(ModuleHost& host, int pageId, int labelId)
 {
     QWidget* label = host.Control(pageId, labelId);
     return label ? label->accessibleName() : QStringLiteral("(no label)");
-}
-
-QString MessageText(QWidget* dialog)
-{
-    // The message is the box's one rich-text control that is not a button.
-    for (QWidget* child : dialog->findChildren<QWidget*>())
-        if (!child->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(child))
-            return child->accessibleName();
-    return QString();
 }
 
 void JumpTo(ModuleHost& host, const QString& section)
@@ -138,7 +127,7 @@ void JumpTo(ModuleHost& host, const QString& section)
             const QList<QTreeWidgetItem*> items = tree->findItems(section, Qt::MatchExactly | Qt::MatchRecursive);
             ASSERT_EQ(items.size(), 1) << section.toStdString();
             tree->setCurrentItem(items.front());
-            SaveDialogShot(dialog, "d01-jump");
+            SaveWindowShot(dialog, "d01-jump");
         })
         .Press(QStringLiteral("Jump to Selected Topic"));
     host.Press(Wizard::kJump);
@@ -161,13 +150,4 @@ void InsertExitPoint(const TempProgramFolder& folder, const std::string& evaluat
     folder.exec("INSERT INTO WizardExitPoint (SysUser, WizardName, PageId, PrimaryID, SecondaryID, ItemNum) VALUES ('" +
                 LoginName() + "', 'Evaluation', '" + std::to_string(pageId) + "', '" + evaluationId +
                 "', '0FACADE0-DEAD-DEAD-DEAD-0FADEDFADED0', '0')");
-}
-
-void SaveDialogShot(QWidget* dialog, const char* name)
-{
-    const QString folder = qEnvironmentVariable("TELLOMIR_SHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    dialog->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }

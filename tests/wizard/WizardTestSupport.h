@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestWindows.h"
+
 #include <QString>
 
 #include <string>
@@ -39,8 +41,6 @@ void SaveShot(ModuleHost& host, const char* name);
 
 // The text a label of a page reads.
 QString LabelText(ModuleHost& host, int pageId, int labelId);
-// The text of the message box up now (its rich-text message).
-QString MessageText(QWidget* dialog);
 
 // Jumps with the Jump button's dialog to the section of that caption.
 void JumpTo(ModuleHost& host, const QString& section);
@@ -49,6 +49,3 @@ void JumpTo(ModuleHost& host, const QString& section);
 std::string LoginName();
 // A resume point as the module writes one.
 void InsertExitPoint(const TempProgramFolder& folder, const std::string& evaluationId, int pageId);
-
-// Saves a picture of a dialog as <name>.png when TELLOMIR_SHOT_DIR is set.
-void SaveDialogShot(QWidget* dialog, const char* name);

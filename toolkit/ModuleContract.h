@@ -4,8 +4,9 @@
 
 class QWidget;
 
-// The calls a host makes into a wizard module, by export name. Window
-// arguments are widgets; nothing else of either side crosses.
+// The calls a host makes into a wizard module, by export name: both sides
+// build their own code from this one description. Window arguments are
+// widgets; nothing else of either side crosses.
 namespace ModuleContract {
 
 // A rectangle in the parent's client coordinates.
