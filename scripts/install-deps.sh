@@ -10,9 +10,9 @@ packages=(
   libsqlite3-dev sqlite3
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
-  xvfb xauth
+  xvfb xauth x11-utils
   poppler-utils
-  desktop-file-utils
+  desktop-file-utils unrtf
 )
 
 missing=()
