@@ -29,6 +29,10 @@ char32_t Character(unsigned char code);
 // markup as data rather than as drawn text: link targets, face names.
 std::string Decode(const std::string& text);
 
+// A plain text fit to stand in markup as it is: "&", "<" and ">" written as
+// their entities.
+std::string Escape(const std::string& text);
+
 // The character of "&nbsp;": drawn as a space, never breaks a line.
 constexpr char32_t kNoBreakSpace = 0x00A0;
 

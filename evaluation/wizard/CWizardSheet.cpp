@@ -12,6 +12,7 @@
 #include "RegisteredMessage.h"
 #include "SaveFailedMessage.h"
 #include "ShowMessageBox.h"
+#include "WizardButtonRow.h"
 #include "WizardIds.h"
 
 #include <QCoreApplication>
@@ -20,25 +21,19 @@ namespace {
 
 struct ButtonDescription {
     int command;
-    const char* caption;
-    const char* picture;
-    int commandNumber;
-    int windowNumber;
+    WizardButtonDescription look;
 };
 
 // Left to right.
 const ButtonDescription kButtons[CWizardSheet::kButtonCount] = {
-    {WizardIds::kBack, "Back", "WIZRES\\arrow_left_green.png", 502041, 502051},
-    {WizardIds::kNext, "Next", "WIZRES\\arrow_right_green.png", 502040, 502050},
-    {WizardIds::kFinish, "Finish", "WIZRES\\document_ok.png", 502042, 502052},
-    {WizardIds::kHelp, "Help", "WIZRES\\help.png", 502044, 502054},
-    {WizardIds::kJump, "Jump", "WIZRES\\branch_element.png", 502045, 502055},
-    {WizardIds::kSaveAndClose, "Save and Close", "WIZRES\\disk_green.png", 502046, 502056},
-    {WizardIds::kCancel, "Cancel", "WIZRES\\delete2.png", 502043, 502053},
+    {WizardIds::kBack, {"Back", "WIZRES\\arrow_left_green.png", 502041, 502051}},
+    {WizardIds::kNext, {"Next", "WIZRES\\arrow_right_green.png", 502040, 502050}},
+    {WizardIds::kFinish, {"Finish", "WIZRES\\document_ok.png", 502042, 502052}},
+    {WizardIds::kHelp, {"Help", "WIZRES\\help.png", 502044, 502054}},
+    {WizardIds::kJump, {"Jump", "WIZRES\\branch_element.png", 502045, 502055}},
+    {WizardIds::kSaveAndClose, {"Save and Close", "WIZRES\\disk_green.png", 502046, 502056}},
+    {WizardIds::kCancel, {"Cancel", "WIZRES\\delete2.png", 502043, 502053}},
 };
-
-// The sheet's pictures are drawn at this size with the caption below them.
-constexpr int kButtonPictureSize = 32;
 
 constexpr int kShortFadeMs = 100;
 constexpr int kLongFadeMs = 2000;
@@ -84,21 +79,12 @@ void CWizardSheet::AddPage(CWizardPage* page)
 
 void CWizardSheet::CreateButtons()
 {
-    const int gap = (width() - kButtonCount * kButtonWidth) / (kButtonCount - 1);
-    const int top = height() - 102;
-    int left = 0;
-    for (const ButtonDescription& d : kButtons) {
-        auto* button = new CTLButton(this, QRect(left, top, kButtonWidth, kButtonHeight), d.windowNumber,
-                                     kButtonPictureSize, kButtonPictureSize, false);
-        button->setObjectName(QString::number(d.command));
-        button->AddLibraryItem(m_resourceLibrary, QString::fromLatin1(d.picture), QString::fromLatin1(d.caption),
-                               d.commandNumber, ImageItem::CaptionBelowWide);
-        button->SetCaptionColors(QColor(0, 0, 0), QColor(128, 128, 128));
-        button->Create(CTLButton::kWizardTopColor, CTLButton::kWizardBottomColor);
-        button->show();
-        m_buttons.push_back(button);
-        left += kButtonWidth + gap;
-    }
+    std::vector<WizardButtonDescription> looks;
+    for (const ButtonDescription& d : kButtons)
+        looks.push_back(d.look);
+    m_buttons = CreateWizardButtonRow(this, m_resourceLibrary, looks);
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setObjectName(QString::number(kButtons[i].command));
 }
 
 CTLButton* CWizardSheet::Button(int command) const

@@ -18,8 +18,6 @@ class CWizardSheet : public QWidget
     Q_OBJECT
 public:
     static constexpr int kButtonCount = 7;
-    static constexpr int kButtonWidth = 80;
-    static constexpr int kButtonHeight = 100;
     static constexpr int kInitialHelpTopic = 1340;
 
     explicit CWizardSheet(QWidget* parent = nullptr);

@@ -1,13 +1,13 @@
 // The four entry points of the evaluation module, the only symbols it
 // exports. Nothing thrown inside may cross them: the host is built apart.
 #include "EvaluationInterviewSheet.h"
+#include "LiveModuleWindow.h"
 #include "ModuleContract.h"
 #include "ReviewPrintDialog.h"
 #include "ReviewText.h"
 #include "ShowMessageBox.h"
 #include "TextFunctions.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -24,27 +24,7 @@ const char* const kCopyFailedText =
     "changed.  The file TL_DB_Log.txt in the program folder has the details.";
 const char* const kCloseThisMessage = "Close This Message";
 
-// The one live sheet. The host's window may take the sheet's window with it
-// when it closes; the pointer then clears itself.
-QPointer<EvaluationInterviewSheet>& LiveSheet()
-{
-    static QPointer<EvaluationInterviewSheet> sheet;
-    return sheet;
-}
-
-void DestroyLiveSheet()
-{
-    delete LiveSheet().data();
-    LiveSheet().clear();
-}
-
-EvaluationInterviewSheet* ReplaceLiveSheet(QWidget* parent = nullptr)
-{
-    DestroyLiveSheet();
-    auto* sheet = new EvaluationInterviewSheet(parent);
-    LiveSheet() = sheet;
-    return sheet;
-}
+using LiveSheet = LiveModuleWindow<EvaluationInterviewSheet>;
 
 std::string TextOf(const char* text)
 {
@@ -59,7 +39,7 @@ std::int32_t WithWindowlessSheet(const char* evaluationId, const char* failureTe
 {
     std::int32_t result = 0;
     try {
-        EvaluationRecordSet& recordSet = ReplaceLiveSheet()->RecordSet();
+        EvaluationRecordSet& recordSet = LiveSheet::Replace()->RecordSet();
         try {
             recordSet.LoadEvaluation(TextOf(evaluationId));
             result = work(recordSet);
@@ -67,7 +47,7 @@ std::int32_t WithWindowlessSheet(const char* evaluationId, const char* failureTe
             ShowMessageBox(nullptr, failureText, kCloseThisMessage);
             result = 0;
         }
-        DestroyLiveSheet();
+        LiveSheet::Destroy();
     } catch (...) {
     }
     return result;
@@ -80,7 +60,7 @@ TL_EXPORT std::int32_t CreateInterview(const char* evaluationId, const char* /*s
 {
     try {
         const std::string id = TextOf(evaluationId);
-        EvaluationInterviewSheet* sheet = ReplaceLiveSheet(parent);
+        EvaluationInterviewSheet* sheet = LiveSheet::Replace(parent);
         sheet->setProperty("controlId", controlId);
         if (rect)
             sheet->setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
@@ -103,7 +83,7 @@ TL_EXPORT std::int32_t CreateInterview(const char* evaluationId, const char* /*s
 TL_EXPORT std::int32_t DeleteSurvey()
 {
     try {
-        DestroyLiveSheet();
+        LiveSheet::Destroy();
     } catch (...) {
     }
     return 1;

@@ -99,6 +99,13 @@ DialogAnswerer& DialogAnswerer::WaitForButton(const QString& caption)
     return *this;
 }
 
+DialogAnswerer& DialogAnswerer::WaitForDialog(const QString& objectName)
+{
+    Add(QStringLiteral("wait for the dialog \"%1\"").arg(objectName), [](QWidget*) { return QString(); });
+    m_steps.back().ready = [objectName](QWidget* dialog) { return dialog->objectName() == objectName; };
+    return *this;
+}
+
 DialogAnswerer& DialogAnswerer::Check(std::function<void(QWidget*)> look)
 {
     return Add(QStringLiteral("look at the dialog"), [look](QWidget* dialog) {

@@ -34,6 +34,8 @@ public:
     // Lets other modal dialogs (a busy dialog) come and go until one with a
     // visible button of this caption is up; the next steps answer that one.
     DialogAnswerer& WaitForButton(const QString& caption);
+    // The same until the dialog of this object name is up.
+    DialogAnswerer& WaitForDialog(const QString& objectName);
     // Looks at the dialog (gtest expectations may be used inside).
     DialogAnswerer& Check(std::function<void(QWidget* dialog)> look);
     // Clicks the visible button with this caption (mnemonic "&" ignored).
