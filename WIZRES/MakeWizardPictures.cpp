@@ -143,6 +143,9 @@ const std::vector<Recipe>& Recipes()
         Square("redo.png", 32, theme("scalable/actions/edit-redo.svg")),
         Square("businessman_find.png", 24, BusinessmanFind),
         Square("delete2_24.png", 24, RedCross),
+        Square("user_add.png", 32, theme("scalable/actions/contact-new.svg")),
+        Square("user_delete.png", 32, theme("scalable/actions/edit-delete.svg")),
+        Square("table_import.png", 32, theme("scalable/actions/document-open.svg")),
     };
     return recipes;
 }
