@@ -149,6 +149,25 @@ TEST_F(ShortcutMakerTest, AMissingDesktopOrAnUnusableGroupEndsQuietlyWithZero)
     EXPECT_EQ(Run({}), 0);
     EXPECT_TRUE(printed.isEmpty());
     EXPECT_TRUE(QFileInfo(Group()).isFile());
+    QFile::remove(Group());
+
+    // Started under the name of a folder that does not exist: the entries
+    // name that folder, whole, and nothing breaks.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_DESKTOP_DIR"), Desktop());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"),
+                                                QStringLiteral("exec -a \"/no such folder/ShortcutMaker\" \"$0\""),
+                                                program + QStringLiteral("/ShortcutMaker")});
+    process.waitForFinished(30000);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAll().isEmpty());
+    EXPECT_TRUE(Read(Group() + QStringLiteral("/Tellomir.desktop"))
+                    .contains(QStringLiteral("Exec=\"/no\\\\sfolder/TEClient\"")))
+        << Read(Group() + QStringLiteral("/Tellomir.desktop")).toStdString();
 }
 
 TEST_F(ShortcutMakerTest, ABareProgramNameFindsItsOwnFolder)
