@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordClasses.h"
+#include "StaffSearchIndex.h"
 
 #include <array>
 #include <cstddef>
@@ -57,6 +58,8 @@ private:
         Change change = Change::None;
     };
     std::vector<Entry> m_entries;
+    // Kept up to date on the way into Matching; a cache, not a change.
+    mutable StaffSearchIndex m_search;
 };
 
 // How the list shows a person: "Last, First Middle", without the parts that
