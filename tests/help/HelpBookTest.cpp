@@ -84,7 +84,7 @@ Target TargetOf(const QString& href)
 
 TEST(HelpBook, EveryTopicTheProgramsOpenHasAPageOfItsOwn)
 {
-    // The topics of the host's Help and of the wizard's pages.
+    // The topics of the host's Help and of the modules' pages.
     const struct
     {
         int topic;
@@ -101,6 +101,7 @@ TEST(HelpBook, EveryTopicTheProgramsOpenHasAPageOfItsOwn)
         {1660, "goals tree"},
         {1670, "strengths"},
         {1680, "areas needing improvement"},
+        {1700, "the staff module"},
     };
     const std::string helpFile = kProgramFolder + "TE_Help.chm";
     for (const auto& t : topics) {
