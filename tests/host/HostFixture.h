@@ -36,8 +36,8 @@ inline void Settle(int ms = 40)
 }
 
 // The host's main window on a fresh database, with the real evaluation
-// module and the image library in its program folder, and the stand-ins of
-// the family's other modules when asked for.
+// module and the image library in its program folder, and the real staff
+// module or the stand-ins of the family's other modules when asked for.
 class HostFixture : public ::testing::Test
 {
 protected:
@@ -46,6 +46,9 @@ protected:
         for (const char* name : {"TEEvaluation.so", "TLResource.so"})
             QFile::link(QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/") + QLatin1String(name),
                         QString::fromStdString(folder.path()) + QLatin1String(name));
+        if (!WithFakeModules())
+            QFile::link(QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/TLPeopleDLL.so"),
+                        QString::fromStdString(folder.path()) + QStringLiteral("TLPeopleDLL.so"));
         if (WithFakeModules())
             for (const char* name : {"TLSurveyInterviewDLL.so", "TLDisplaySurveyResultsDLL.so", "TLPeopleDLL.so",
                                       "TLStrategyInterviewDLL.so"})

@@ -1,5 +1,7 @@
 #include "HostFixture.h"
 
+#include <QListWidget>
+
 #include <sqlite3.h>
 
 namespace {
@@ -116,7 +118,7 @@ TEST_F(HostFlowTest, AMissingModuleIsToldAndTheHostGoesOn)
                   message += label->text();
           })
         .Press(QStringLiteral("OK"));
-    ClickBarItem(View()->LeftBar(), 0, 5, true); // "Staff": no staff module here
+    ClickBarItem(View()->LeftBar(), 1, 5, true); // "Pre-Eval Questions": no questionnaire module here
     EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("Failed to load the Wizard DLL - is the DLL in the client path?")))
         << message.toStdString();
@@ -182,3 +184,61 @@ TEST_F(HostFlowTest, ADatabaseFailureUnderACommandIsToldBeforeClosing)
 }
 
 } // namespace
+
+// The staff module the Staff button opens, and the people entered there
+// found by the evaluation wizard's person search.
+TEST_F(HostFlowTest, StaffOpensTheStaffListWhosePeopleTheWizardThenFinds)
+{
+    ClickBarItem(View()->LeftBar(), 0, 5, true);
+    auto* staff = frame->findChild<QWidget*>(QStringLiteral("StaffSheet"));
+    ASSERT_NE(staff, nullptr);
+    EXPECT_TRUE(staff->isVisible());
+    EXPECT_TRUE(View()->WizardActive());
+    auto press = [&](int command) {
+        QWidget* button = staff->findChild<QWidget*>(QString::number(command), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        Settle();
+    };
+    auto type = [&](const char* column, const QString& text) {
+        auto* field = staff->findChild<QLineEdit*>(QLatin1String(column));
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    };
+    constexpr int kAddPerson = 43400;
+    constexpr int kStaffSaveAndClose = 43404;
+    press(kAddPerson);
+    type("FirstName", QStringLiteral("Ann"));
+    type("LastName", QStringLiteral("Smith"));
+    press(kAddPerson);
+    type("FirstName", QStringLiteral("Bob"));
+    type("LastName", QStringLiteral("Jones"));
+    SaveShot(frame.get(), "host-staff");
+    press(kStaffSaveAndClose);
+    Settle(100);
+    EXPECT_FALSE(View()->WizardActive());
+    EXPECT_EQ(frame->findChild<QWidget*>(QStringLiteral("StaffSheet")), nullptr);
+    EXPECT_EQ(folder.dumpQuery("SELECT FirstName, LastName FROM Person ORDER BY LastName"), "Bob|Jones\nAnn|Smith\n");
+
+    ClickBarItem(View()->LeftBar(), 2, 5, true);
+    ASSERT_NE(Sheet(), nullptr);
+    QWidget* combo = Sheet()->findChild<QWidget*>(QStringLiteral("21011"));
+    ASSERT_NE(combo, nullptr);
+    auto* edit = combo->findChild<QLineEdit*>(QStringLiteral("edit"));
+    auto* list = combo->findChild<QListWidget*>(QStringLiteral("list"));
+    QWidget* find = Sheet()->findChild<QWidget*>(QStringLiteral("21013"));
+    ASSERT_TRUE(edit && list && find);
+    for (const auto& [typed, found] : {std::pair<QString, QString>{QStringLiteral("Ann Smith"), QStringLiteral("Smith, Ann")},
+                                       {QStringLiteral("Bob Jones"), QStringLiteral("Jones, Bob")}}) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::mouseClick(find, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        Settle();
+        ASSERT_EQ(list->count(), 1) << typed.toStdString();
+        EXPECT_EQ(list->item(0)->text(), found);
+    }
+    PressSheetButton(kCancel);
+    EXPECT_FALSE(View()->WizardActive());
+}

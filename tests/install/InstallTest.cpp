@@ -66,7 +66,7 @@ protected:
 TEST_F(InstallTest, InstallLaysOutTheProgramFolderKeepsTheDatabaseAndUninstallLeavesIt)
 {
     ASSERT_EQ(Install(), 0) << output.toStdString();
-    for (const char* file : {"TEClient", "TEEvaluation.so", "TLResource.so", "ShortcutMaker", "TEDB.vdb",
+    for (const char* file : {"TEClient", "TEEvaluation.so", "TLPeopleDLL.so", "TLResource.so", "ShortcutMaker", "TEDB.vdb",
                              "help/1460.html", "icons/tellomir_256.png", "Tellomir Readme.rtf", "EULA_TL.rtf"})
         EXPECT_TRUE(Exists(QLatin1String(file))) << file;
     const QString group = root.path() + QStringLiteral("/data/applications/Tellomir");
