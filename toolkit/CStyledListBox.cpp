@@ -3,11 +3,29 @@
 #include "ColorRef.h"
 
 #include <QPalette>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Rows a little taller than the font's line: the accents of capitals
+// (É, Å) rise above Tahoma's ascent and would be cut off by the row above.
+class RoomyRows : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
+    }
+};
+
+} // namespace
 
 CStyledListBox::CStyledListBox(QWidget* parent) : QListWidget(parent)
 {
     setSortingEnabled(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new RoomyRows(this));
     ApplyStyle(this);
 }
 

@@ -82,6 +82,7 @@ CImportPreviewDialog::CImportPreviewDialog(QWidget* owner, const CsvTable& table
     m_table->setGeometry(16, 76, kWidth - 32, kHeight - 76 - 116);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
     m_table->verticalHeader()->setVisible(false);
     CStyledListBox::ApplyStyle(m_table);
     FillTable(plan);

@@ -13,7 +13,7 @@ const char* PersonFieldLabel(int column)
     case CPerson::col_WorkPhone: return "Work Phone";
     case CPerson::col_OtherPhone: return "Other Phone";
     case CPerson::col_Addr1: return "Address";
-    case CPerson::col_Addr2: return "Address Line 2";
+    case CPerson::col_Addr2: return "Address 2";
     case CPerson::col_City: return "City";
     case CPerson::col_State: return "State";
     case CPerson::col_Zip: return "Zip";
