@@ -6,8 +6,6 @@
 #include "TableChain.h"
 #include "TextFunctions.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <memory>
 
@@ -107,16 +105,25 @@ bool StaffList::HasChanges() const
 
 std::vector<std::size_t> StaffList::Matching(const std::string& search) const
 {
-    const auto& ordered = m_search.Ordered(m_entries.size(), [this](std::size_t i) {
+    m_search.Refresh(m_entries.size(), [this](std::size_t i) {
         const PersonValues& v = m_entries[i].values;
         return StaffSearchIndex::NameParts{&v[CPerson::col_FirstName], &v[CPerson::col_MiddleName],
                                            &v[CPerson::col_LastName], &v[CPerson::col_Email]};
     });
-    const QString folded = QString::fromUtf8(search.data(), static_cast<qsizetype>(search.size())).toCaseFolded();
+    const std::string folded = StaffSearchIndex::Folded(search);
+    std::vector<char> shown;
+    if (folded.empty())
+        shown.assign(m_entries.size(), 1);
+    else
+        m_search.FindAll(folded, shown);
+    // Entries are visited in index order, the order in memory; the list
+    // order then only reads these flags.
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].change == Change::Removed)
+            shown[i] = 0;
     std::vector<std::size_t> found;
-    found.reserve(folded.isEmpty() ? ordered.size() : 64);
-    for (const std::size_t i : ordered)
-        if (m_entries[i].change != Change::Removed && (folded.isEmpty() || m_search.Contains(i, folded)))
+    for (const std::size_t i : m_search.Order())
+        if (shown[i])
             found.push_back(i);
     return found;
 }

@@ -330,15 +330,27 @@ TEST(StaffList, MatchingSearchesNamesAndEmailInAnyCase)
         EXPECT_EQ(Names(staff, staff.Matching(search)), names) << search;
 }
 
-TEST(StaffList, MatchingKeepsItsOrderThroughEditsAddsAndLoads)
+TEST(StaffList, MatchingStaysRightThroughEditsAddsAndLoads)
 {
-    // The order worked out afresh each time, the slow and obvious way.
-    const auto expectedOrder = [](const StaffList& staff) {
-        std::vector<std::size_t> order;
-        for (std::size_t i = 0; i < staff.Size(); ++i)
-            if (!staff.IsRemoved(i))
-                order.push_back(i);
+    // What a search should find, worked out afresh each time the slow and
+    // obvious way.
+    const auto expected = [](const StaffList& staff, const std::string& search) {
+        const QString text = QString::fromStdString(search);
         const auto part = [&](std::size_t i, CPerson::Column c) { return QString::fromStdString(staff.Value(i, c)); };
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < staff.Size(); ++i) {
+            const QString first = part(i, CPerson::col_FirstName), last = part(i, CPerson::col_LastName);
+            const QString forms[] = {first,
+                                     part(i, CPerson::col_MiddleName),
+                                     last,
+                                     first + " " + last,
+                                     last + ", " + first,
+                                     part(i, CPerson::col_Email)};
+            if (!staff.IsRemoved(i) && std::any_of(std::begin(forms), std::end(forms), [&](const QString& form) {
+                    return form.contains(text, Qt::CaseInsensitive);
+                }))
+                order.push_back(i);
+        }
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
             for (CPerson::Column c : {CPerson::col_LastName, CPerson::col_FirstName, CPerson::col_MiddleName}) {
                 const int order = QString::compare(part(a, c), part(b, c), Qt::CaseInsensitive);
@@ -349,6 +361,7 @@ TEST(StaffList, MatchingKeepsItsOrderThroughEditsAddsAndLoads)
         });
         return order;
     };
+    const char* const searches[] = {"", "a", "ann", "LEE", "ö", "n l", "e, e", "x7@", "Ödegaard, Émile", "zz"};
     const char* const lasts[] = {"Lee", "lee", "Adams", "Ödegaard", "adams", "Zhu", "", "O'Neil"};
     const char* const firsts[] = {"Ann", "ann", "Bo", "", "Émile", "emile"};
     unsigned seed = 7;
@@ -356,18 +369,25 @@ TEST(StaffList, MatchingKeepsItsOrderThroughEditsAddsAndLoads)
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) % n;
     };
+    // Long e-mails make every change leave much text behind in the index,
+    // enough for it to be compacted now and then.
+    const auto email = [&next] { return std::string(1500, 'x') + std::to_string(next(10)) + "@example.com"; };
+    const auto check = [&](const StaffList& staff) {
+        for (const char* search : searches)
+            ASSERT_EQ(staff.Matching(search), expected(staff, search)) << search;
+    };
 
     TempProgramFolder folder;
     StaffList staff;
     for (int i = 0; i < 60; ++i)
-        staff.Add(Person(firsts[next(6)], firsts[next(6)], lasts[next(8)]));
-    for (int round = 0; round < 25; ++round) {
+        staff.Add(Person(firsts[next(6)], firsts[next(6)], lasts[next(8)], email()));
+    for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_EQ(staff.Matching(""), expectedOrder(staff));
+        check(staff);
         const unsigned edits = round % 5 == 0 ? 40 : next(4);
         for (unsigned e = 0; e < edits; ++e) {
             const std::size_t i = next(static_cast<unsigned>(staff.Size()));
-            switch (next(5)) {
+            switch (next(6)) {
             case 0:
                 staff.SetValue(i, CPerson::col_LastName, lasts[next(8)]);
                 break;
@@ -378,7 +398,10 @@ TEST(StaffList, MatchingKeepsItsOrderThroughEditsAddsAndLoads)
                 staff.SetValue(i, CPerson::col_MiddleName, firsts[next(6)]);
                 break;
             case 3:
-                staff.Add(Person(firsts[next(6)], "", lasts[next(8)]));
+                staff.SetValue(i, CPerson::col_Email, email());
+                break;
+            case 4:
+                staff.Add(Person(firsts[next(6)], "", lasts[next(8)], email()));
                 break;
             default:
                 staff.Remove(i);
@@ -389,5 +412,9 @@ TEST(StaffList, MatchingKeepsItsOrderThroughEditsAddsAndLoads)
             Store(staff);
             staff = LoadedStaff();
         }
+        if (round >= 25) // most entries changed at once
+            for (std::size_t i = 0; i < staff.Size(); ++i)
+                if ((i + round) % 3 != 0)
+                    staff.SetValue(i, CPerson::col_LastName, lasts[next(8)] + std::string(round % 2 ? "s" : ""));
     }
 }
