@@ -45,6 +45,6 @@ std::size_t ApplyStaffImport(const StaffImportPlan& plan, StaffList& staff);
 // fileName is inserted as given (the caller makes it fit for markup).
 std::string CsvProblemMessage(const CsvReadResult& result, const std::string& fileName);
 std::string ImportProblemMessage(ImportProblem problem, const std::string& fileName);
-// "3 people were added to the staff list. 2 were skipped: ..." as shown
+// "3 people were added to the staff list.  1 row was skipped because ..." as shown
 // after an import.
 std::string ImportSummaryMessage(const StaffImportPlan& plan);
