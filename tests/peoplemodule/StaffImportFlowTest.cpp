@@ -158,7 +158,7 @@ TEST_F(StaffImportFlowTest, AFileThatCannotBeImportedIsExplainedAndAddsNobody)
         {"open.csv", "First Name,Last Name\nAnn,\"Smith\n", 0,
          "The file \"open.csv\" ends inside a quoted field that starts on line 2.  Nothing was imported.  Please "
          "correct the file and import it again."},
-        {"picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 24), 0,
+        {"picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20), 0,
          "The file \"picture.png\" is not a text file.  Save the staff list from your spreadsheet or address book "
          "as CSV (comma-separated values) and import that file."},
         {"huge.csv", "First Name,Last Name\n", 50LL * 1024 * 1024,

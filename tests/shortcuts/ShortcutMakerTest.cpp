@@ -166,7 +166,7 @@ TEST_F(ShortcutMakerTest, AMissingDesktopOrAnUnusableGroupEndsQuietlyWithZero)
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(process.readAll().isEmpty());
     EXPECT_TRUE(Read(Group() + QStringLiteral("/Tellomir.desktop"))
-                    .contains(QStringLiteral("Exec=\"/no\\\\sfolder/TEClient\"")))
+                    .contains(QStringLiteral("Exec=\"/no such folder/TEClient\"")))
         << Read(Group() + QStringLiteral("/Tellomir.desktop")).toStdString();
 }
 
