@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QPointer>
+#include "ModuleContract.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
 
 // The one window a module keeps alive between its exports. The host's holder
 // may take the window with it when it closes; the pointer then clears itself.
@@ -25,6 +28,26 @@ public:
         auto* window = new Window(parent);
         Pointer() = window;
         return window;
+    }
+
+    // A new window filling the rectangle the host gave, not yet shown.
+    static Window* ReplaceIn(QWidget* parent, const ModuleContract::Rect* rect, std::uint32_t controlId)
+    {
+        Window* window = Replace(parent);
+        window->setProperty("controlId", controlId);
+        if (rect)
+            window->setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+        return window;
+    }
+
+    // The body of a module's DeleteSurvey: nothing thrown leaves it.
+    static std::int32_t DestroyForHost() noexcept
+    {
+        try {
+            Destroy();
+        } catch (...) {
+        }
+        return 1;
     }
 
 private:

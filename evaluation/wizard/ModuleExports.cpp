@@ -60,10 +60,7 @@ TL_EXPORT std::int32_t CreateInterview(const char* evaluationId, const char* /*s
 {
     try {
         const std::string id = TextOf(evaluationId);
-        EvaluationInterviewSheet* sheet = LiveSheet::Replace(parent);
-        sheet->setProperty("controlId", controlId);
-        if (rect)
-            sheet->setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+        EvaluationInterviewSheet* sheet = LiveSheet::ReplaceIn(parent, rect, controlId);
         sheet->show();
         try {
             sheet->StartInterview(id);
@@ -82,11 +79,7 @@ TL_EXPORT std::int32_t CreateInterview(const char* evaluationId, const char* /*s
 
 TL_EXPORT std::int32_t DeleteSurvey()
 {
-    try {
-        LiveSheet::Destroy();
-    } catch (...) {
-    }
-    return 1;
+    return LiveSheet::DestroyForHost();
 }
 
 TL_EXPORT std::int32_t MakeCopy(const char* evaluationId, const char* /*ignored*/)

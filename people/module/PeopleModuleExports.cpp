@@ -27,10 +27,7 @@ TL_EXPORT std::int32_t CreateInterview(const char* /*id*/, const char* /*secondK
                                        const ModuleContract::Rect* rect, QWidget* parent, std::uint32_t controlId)
 {
     try {
-        CStaffSheet* sheet = LiveSheet::Replace(parent);
-        sheet->setProperty("controlId", controlId);
-        if (rect)
-            sheet->setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+        CStaffSheet* sheet = LiveSheet::ReplaceIn(parent, rect, controlId);
         try {
             sheet->Start();
             sheet->show();
@@ -49,9 +46,5 @@ TL_EXPORT std::int32_t CreateInterview(const char* /*id*/, const char* /*secondK
 
 TL_EXPORT std::int32_t DeleteSurvey()
 {
-    try {
-        LiveSheet::Destroy();
-    } catch (...) {
-    }
-    return 1;
+    return LiveSheet::DestroyForHost();
 }
