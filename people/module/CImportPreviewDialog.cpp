@@ -118,8 +118,10 @@ void CImportPreviewDialog::FillTable(const StaffImportPlan& plan)
             fate->setForeground(skipped);
         m_table->setItem(row, 0, fate);
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            auto* item = new QTableWidgetItem(
-                QString::fromStdString(plan.persons[r][static_cast<std::size_t>(shown[i])]));
+            const QString text = QString::fromStdString(plan.persons[r][static_cast<std::size_t>(shown[i])]);
+            auto* item = new QTableWidgetItem(text);
+            // A long value or one with a line break is cut short in its cell.
+            item->setToolTip(text);
             if (!added)
                 item->setForeground(skipped);
             m_table->setItem(row, static_cast<int>(i) + 1, item);
