@@ -23,6 +23,9 @@ public:
     CStyledEdit* Field(int column) const { return m_fields.at(static_cast<std::size_t>(column)); }
     void FocusFirstName();
 
+private:
+    void ShowIdentifierFromItsStart();
+
 signals:
     void edited(int column, const std::string& text);
 

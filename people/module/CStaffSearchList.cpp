@@ -17,13 +17,13 @@ CStaffSearchList::CStaffSearchList(QWidget* parent, const StaffList& staff)
     auto* label = new CRichTextStatic(this);
     label->SetBackgroundColor(FromQColor(Qt::white));
     label->SetWindowText("Search by name or e-mail:");
-    label->setGeometry(0, 0, 250, 20);
+    label->setGeometry(0, 0, 226, 20);
     m_search->setObjectName(QStringLiteral("Search"));
-    m_search->setGeometry(0, 22, 250, 24);
+    m_search->setGeometry(0, 22, 226, 24);
     // The staff's own order: last name, then first name.
     m_list->setSortingEnabled(false);
     m_list->setObjectName(QStringLiteral("StaffList"));
-    m_list->setGeometry(0, 54, 250, 412);
+    m_list->setGeometry(0, 54, 226, 412);
     connect(m_search, &QLineEdit::textChanged, this, [this] {
         const QList<QListWidgetItem*> selected = m_list->selectedItems();
         Refill(selected.isEmpty() ? -1 : selected.front()->data(Qt::UserRole).toInt());

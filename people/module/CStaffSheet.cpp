@@ -96,9 +96,9 @@ void CStaffSheet::Start()
                            "reads a staff list that a spreadsheet or address book saved as a CSV file.");
     heading->setGeometry(12, 8, 616, 36);
     m_list = new CStaffSearchList(this, m_staff);
-    m_list->setGeometry(12, 52, 250, 466);
+    m_list->setGeometry(12, 52, 226, 466);
     m_form = new CPersonForm(this);
-    m_form->setGeometry(280, 52, 348, 466);
+    m_form->setGeometry(256, 52, 372, 466);
     m_buttons = CreateWizardButtonRow(this, m_resourceLibrary, kButtons);
     for (std::size_t i = 0; i < m_buttons.size(); ++i)
         m_buttons[i]->setObjectName(QString::number(kButtons[i].commandNumber));

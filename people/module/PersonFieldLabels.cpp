@@ -17,6 +17,7 @@ const char* PersonFieldLabel(int column)
     case CPerson::col_City: return "City";
     case CPerson::col_State: return "State";
     case CPerson::col_Zip: return "Zip";
+    case CPerson::col_PersonID: return "Identifier";
     default: return "";
     }
 }

@@ -1,5 +1,4 @@
 #pragma once
 
-// What the form and the import preview call a column of Person; empty for
-// the identifier, which no one types.
+// What the form and the import preview call a column of Person.
 const char* PersonFieldLabel(int column);

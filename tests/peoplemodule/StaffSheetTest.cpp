@@ -59,6 +59,8 @@ TEST_F(StaffSheetTest, TwoPeopleTypedInAreStoredBySaveAndClose)
     TypeInto(Field("FirstName"), QStringLiteral("Bob"));
     TypeInto(Field("MiddleName"), QStringLiteral("J"));
     TypeInto(Field("LastName"), QStringLiteral("Jones"));
+    const QString bobId = Field("PersonID")->text();
+    EXPECT_TRUE(Field("PersonID")->isReadOnly());
     SaveShot("staff-01-form");
     EXPECT_EQ(folder.dumpQuery("SELECT count(*) FROM Person"), "0\n");
 
@@ -67,6 +69,8 @@ TEST_F(StaffSheetTest, TwoPeopleTypedInAreStoredBySaveAndClose)
     EXPECT_EQ(Sheet(), nullptr);
     EXPECT_EQ(PersonRows(), "Bob|J|Jones|||||||||\nAnn||Smith|ann@example.com||||||||\n");
     const std::string ids = folder.dumpQuery("SELECT PersonID FROM Person");
+    // The form showed the identifier the person was stored under.
+    EXPECT_NE(ids.find(bobId.toStdString()), std::string::npos) << bobId.toStdString();
     EXPECT_TRUE(QString::fromStdString(ids).contains(QRegularExpression(
         QStringLiteral("^(\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}\n){2}$"))))
         << ids;
