@@ -3,6 +3,7 @@
 #include "CMainView.h"
 #include "CommandEvent.h"
 #include "HostPictures.h"
+#include "ModuleContract.h"
 #include "Pictures.h"
 #include "ShowMessageBox.h"
 
@@ -13,7 +14,6 @@
 namespace {
 
 // The sheet's own Save and Close command.
-constexpr std::uint16_t kSaveAndCloseCommand = 43294;
 
 const char* const kOpenInterviewQuestion =
     "A wizard is still open.  Would you like to save your work before Tellomir closes?";
@@ -66,7 +66,7 @@ bool CMainFrame::MayCloseWithOpenInterview()
         // wizard reports that it saved and closed. Should the save fail, the
         // wizard says so and stays open.
         m_closeAfterSave = true;
-        SendCommand(sheet, kSaveAndCloseCommand, 0);
+        SendCommand(sheet, ModuleContract::kSaveAndCloseCommand, 0);
         return false;
     case 2:
         return true;

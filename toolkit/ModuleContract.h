@@ -17,6 +17,11 @@ struct Rect {
     std::int32_t bottom;
 };
 
+// The command a module's window takes as its Save and Close button: the host
+// sends it when the user closes the program with a wizard open and chooses
+// to save first.
+constexpr std::uint16_t kSaveAndCloseCommand = 43294;
+
 using CreateInterviewFn = std::int32_t (*)(const char* id, const char* secondKey, const Rect* rect, QWidget* parent,
                                            std::uint32_t controlId);
 using ShowSurveyResultsFn = std::int32_t (*)(const char* id, const Rect* rect, QWidget* parent,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModuleContract.h"
+
 // Numbers the sheet and its pages are known by: the page templates, the
 // sheet's button commands and the set-wizard-buttons flags.
 namespace WizardIds {
@@ -28,7 +30,7 @@ constexpr int kFinish = 43290;
 constexpr int kCancel = 43291;
 constexpr int kHelp = 43292;
 constexpr int kJump = 43293;
-constexpr int kSaveAndClose = 43294;
+constexpr int kSaveAndClose = ModuleContract::kSaveAndCloseCommand;
 
 // Set-wizard-buttons flags.
 constexpr int kBackFlag = 1;

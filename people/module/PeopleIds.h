@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModuleContract.h"
+
 // The numbers of the staff module's controls and commands.
 namespace PeopleIds {
 
@@ -9,7 +11,8 @@ constexpr int kAddPerson = 43400;
 constexpr int kRemove = 43401;
 constexpr int kImport = 43402;
 constexpr int kHelp = 43403;
-constexpr int kSaveAndClose = 43404;
+// The host saves an open module with this one before the program closes.
+constexpr int kSaveAndClose = ModuleContract::kSaveAndCloseCommand;
 constexpr int kCancel = 43405;
 
 // The import preview's two buttons.

@@ -207,7 +207,7 @@ TEST_F(HostFlowTest, StaffOpensTheStaffListWhosePeopleTheWizardThenFinds)
         QTest::keyClicks(field, text);
     };
     constexpr int kAddPerson = 43400;
-    constexpr int kStaffSaveAndClose = 43404;
+    constexpr int kStaffSaveAndClose = 43294;
     press(kAddPerson);
     type("FirstName", QStringLiteral("Ann"));
     type("LastName", QStringLiteral("Smith"));
@@ -241,4 +241,29 @@ TEST_F(HostFlowTest, StaffOpensTheStaffListWhosePeopleTheWizardThenFinds)
     }
     PressSheetButton(kCancel);
     EXPECT_FALSE(View()->WizardActive());
+}
+
+// Closing the program with the staff list open: "Save and Close Tellomir"
+// saves it as its own button does, and then the program closes.
+TEST_F(HostFlowTest, ClosingWithTheStaffListOpenCanSaveItFirst)
+{
+    ClickBarItem(View()->LeftBar(), 0, 5, true);
+    auto* staff = frame->findChild<QWidget*>(QStringLiteral("StaffSheet"));
+    ASSERT_NE(staff, nullptr);
+    QWidget* add = staff->findChild<QWidget*>(QStringLiteral("43400"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    Settle();
+    auto* last = staff->findChild<QLineEdit*>(QStringLiteral("LastName"));
+    ASSERT_NE(last, nullptr);
+    last->setFocus();
+    QTest::keyClicks(last, QStringLiteral("Kept"));
+
+    DialogAnswerer answer;
+    answer.Press(QStringLiteral("Save and Close Tellomir"));
+    frame->close();
+    Settle(500);
+    EXPECT_TRUE(answer.Finished()) << answer.Failure().toStdString();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(folder.dumpQuery("SELECT LastName FROM Person"), "Kept\n");
 }
