@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibrary>
 
 #include <benchmark/benchmark.h>
 
@@ -102,4 +103,18 @@ int RunBenchmarks(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+const BenchModule& LoadBenchModule(const char* fileName)
+{
+    static std::map<std::string, BenchModule> modules;
+    BenchModule& module = modules[fileName];
+    if (!module.create) {
+        auto* library = new QLibrary(QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/") + QLatin1String(fileName));
+        if (!library->load())
+            throw std::runtime_error(library->errorString().toStdString());
+        module.create = reinterpret_cast<ModuleContract::CreateInterviewFn>(library->resolve("CreateInterview"));
+        module.destroy = reinterpret_cast<ModuleContract::DeleteSurveyFn>(library->resolve("DeleteSurvey"));
+    }
+    return module;
 }

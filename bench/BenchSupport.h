@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModuleContract.h"
+
 #include <QTemporaryDir>
 
 #include <ostream>
@@ -17,6 +19,14 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A module's two window exports, the module loaded by file name from the
+// program folder as the host does, once per process and never unloaded.
+struct BenchModule {
+    ModuleContract::CreateInterviewFn create = nullptr;
+    ModuleContract::DeleteSurveyFn destroy = nullptr;
+};
+const BenchModule& LoadBenchModule(const char* fileName);
 
 // The data layer writes its traces to standard output; a benchmark sends them
 // away and keeps the real standard output for its report.

@@ -20,24 +20,6 @@
 
 namespace {
 
-struct Module {
-    Module()
-    {
-        auto* library = new QLibrary(QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/TLPeopleDLL.so"));
-        if (!library->load())
-            throw std::runtime_error(library->errorString().toStdString());
-        create = reinterpret_cast<ModuleContract::CreateInterviewFn>(library->resolve("CreateInterview"));
-        destroy = reinterpret_cast<ModuleContract::DeleteSurveyFn>(library->resolve("DeleteSurvey"));
-    }
-    static Module& instance()
-    {
-        static Module module;
-        return module;
-    }
-    ModuleContract::CreateInterviewFn create = nullptr;
-    ModuleContract::DeleteSurveyFn destroy = nullptr;
-};
-
 std::string FolderOf(const BenchProgramFolder& folder)
 {
     const std::string path = folder.databasePath();
@@ -65,47 +47,51 @@ const BenchProgramFolder& StaffOfSize(int count)
     return *folder;
 }
 
+// The host's holder on the screen, with the staff module of that many
+// stored people to open in it.
+struct StaffHolder {
+    explicit StaffHolder(int people) : module((StaffOfSize(people), LoadBenchModule("TLPeopleDLL.so")))
+    {
+        holder.resize(640, 630);
+        holder.show();
+    }
+    ~StaffHolder() { module.destroy(); }
+    void Open() { module.create("", "", &rect, &holder, 21311); }
+
+    const BenchModule& module;
+    QWidget holder;
+    const ModuleContract::Rect rect{0, 0, 640, 630};
+};
+
 void BM_OpenStaffWindow(benchmark::State& state)
 {
-    StaffOfSize(static_cast<int>(state.range(0)));
-    Module& module = Module::instance();
-    QWidget holder;
-    holder.resize(640, 630);
-    holder.show();
-    const ModuleContract::Rect rect{0, 0, 640, 630};
+    StaffHolder staff(static_cast<int>(state.range(0)));
     // Until the window with its list is painted.
     TimedLoop(
-        state, "open", [&] { module.destroy(); },
+        state, "open", [&] { staff.module.destroy(); },
         [&] {
-            module.create("", "", &rect, &holder, 21311);
-            holder.repaint();
+            staff.Open();
+            staff.holder.repaint();
         });
-    module.destroy();
 }
 
 void BM_SearchKeystroke(benchmark::State& state)
 {
-    StaffOfSize(static_cast<int>(state.range(0)));
-    Module& module = Module::instance();
-    QWidget holder;
-    holder.resize(640, 630);
-    holder.show();
-    const ModuleContract::Rect rect{0, 0, 640, 630};
-    module.create("", "", &rect, &holder, 21311);
-    auto* search = holder.findChild<QLineEdit*>(QStringLiteral("Search"));
-    auto* list = holder.findChild<QListWidget*>(QStringLiteral("StaffList"));
+    StaffHolder staff(static_cast<int>(state.range(0)));
+    staff.Open();
+    auto* search = staff.holder.findChild<QLineEdit*>(QStringLiteral("Search"));
+    auto* list = staff.holder.findChild<QListWidget*>(QStringLiteral("StaffList"));
     if (!search || !list)
         throw std::runtime_error("no staff window");
     // "Last1" matches about a ninth of the people; each round types its
     // last letter again.
+    auto type = [&](const char* text) {
+        search->setText(QLatin1String(text));
+        staff.holder.repaint();
+    };
     TimedLoop(
-        state, "search", [&] { search->setText(QStringLiteral("Last")); holder.repaint(); },
-        [&] {
-            search->setText(QStringLiteral("Last1"));
-            holder.repaint();
-        });
+        state, "search", [&] { type("Last"); }, [&] { type("Last1"); });
     state.counters["listed"] = list->count();
-    module.destroy();
 }
 
 void BM_RawNamesIntoList(benchmark::State& state)

@@ -26,27 +26,6 @@
 
 namespace {
 
-// The host's side of the module: loaded by file name from the program
-// folder, never unloaded.
-struct Module {
-
-    Module()
-    {
-        auto* library = new QLibrary(QStringLiteral(TELLOMIR_PROGRAM_FOLDER "/TEEvaluation.so"));
-        if (!library->load())
-            throw std::runtime_error(library->errorString().toStdString());
-        create = reinterpret_cast<ModuleContract::CreateInterviewFn>(library->resolve("CreateInterview"));
-        destroy = reinterpret_cast<ModuleContract::DeleteSurveyFn>(library->resolve("DeleteSurvey"));
-    }
-    static Module& instance()
-    {
-        static Module module;
-        return module;
-    }
-    ModuleContract::CreateInterviewFn create = nullptr;
-    ModuleContract::DeleteSurveyFn destroy = nullptr;
-};
-
 // The image library beside the stocked database, as in an installed folder.
 void LinkImageLibrary(const StockedDatabase& db)
 {
@@ -58,7 +37,7 @@ void BM_CreateInterview(benchmark::State& state)
 {
     const StockedDatabase& db = StockedDatabase::ofSize(static_cast<int>(state.range(0)));
     LinkImageLibrary(db);
-    Module& module = Module::instance();
+    const BenchModule& module = LoadBenchModule("TEEvaluation.so");
     QWidget holder;
     holder.resize(640, 630);
     const ModuleContract::Rect rect{0, 0, 640, 630};
