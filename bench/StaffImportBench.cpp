@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -53,11 +54,7 @@ const char* const kStates[] = {"IL", "OR", "WI", "TX", "MA", "NY", "CA", "WA"};
 class Random
 {
 public:
-    unsigned Next(unsigned n)
-    {
-        m_seed = m_seed * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<unsigned>((m_seed >> 33) % n);
-    }
+    unsigned Next(unsigned n) { return static_cast<unsigned>(m_engine() % n); }
     template <std::size_t N>
     const char* Pick(const char* const (&list)[N])
     {
@@ -72,7 +69,8 @@ public:
     }
 
 private:
-    unsigned long long m_seed = 20240601;
+    // A fixed seed: every run imports the same people.
+    std::mt19937_64 m_engine{20240601};
 };
 
 std::string AsciiLower(std::string text)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -364,11 +365,9 @@ TEST(StaffList, MatchingStaysRightThroughEditsAddsAndLoads)
     const char* const searches[] = {"", "a", "ann", "LEE", "ö", "n l", "e, e", "x7@", "Ödegaard, Émile", "zz"};
     const char* const lasts[] = {"Lee", "lee", "Adams", "Ödegaard", "adams", "Zhu", "", "O'Neil"};
     const char* const firsts[] = {"Ann", "ann", "Bo", "", "Émile", "emile"};
-    unsigned seed = 7;
-    const auto next = [&seed](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % n;
-    };
+    // A fixed seed: the same edits on every run.
+    std::minstd_rand random(7);
+    const auto next = [&random](unsigned n) { return static_cast<unsigned>(random() % n); };
     // Long e-mails make every change leave much text behind in the index,
     // enough for it to be compacted now and then.
     const auto email = [&next] { return std::string(1500, 'x') + std::to_string(next(10)) + "@example.com"; };
