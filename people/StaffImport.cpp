@@ -60,11 +60,6 @@ std::string Normalized(const std::string& name)
     return out;
 }
 
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
-}
-
 // The 12 values that make a person, each behind its length, so that no two
 // different persons give the same key whatever their texts hold.
 std::string DuplicateKey(const PersonValues& values)
@@ -128,7 +123,7 @@ ImportProblem PlanStaffImport(const CsvTable& table, const StaffList& staff, Sta
             if (plan.columns[f] >= 0)
                 person[static_cast<std::size_t>(plan.columns[f])] = row[f];
 
-        if (IsBlank(person[CPerson::col_FirstName]) && IsBlank(person[CPerson::col_LastName])) {
+        if (!HasFirstOrLastName(person)) {
             plan.fates[r] = ImportFate::NoName;
             ++plan.nameless;
         } else if (!known.insert(DuplicateKey(person)).second) {

@@ -168,6 +168,14 @@ void StaffList::Store(CDbConnection& connection)
     }
 }
 
+bool HasFirstOrLastName(const PersonValues& values)
+{
+    const auto filled = [](const std::string& text) {
+        return text.find_first_not_of(" \t\r\n\f\v") != std::string::npos;
+    };
+    return filled(values[CPerson::col_FirstName]) || filled(values[CPerson::col_LastName]);
+}
+
 std::string StaffListName(const PersonValues& values)
 {
     const std::string& first = values[CPerson::col_FirstName];

@@ -62,6 +62,10 @@ private:
     mutable StaffSearchIndex m_search;
 };
 
+// Whether the person has a first or a last name with more than blanks in it:
+// the one thing every stored person needs.
+bool HasFirstOrLastName(const PersonValues& values);
+
 // How the list shows a person: "Last, First Middle", without the parts that
 // are empty; "(no name)" when all three are.
 std::string StaffListName(const PersonValues& values);

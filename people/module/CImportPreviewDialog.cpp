@@ -34,12 +34,11 @@ std::string SummaryOf(const CsvTable& table, const StaffImportPlan& plan, const 
     std::string text = "The file \"" + fileName + "\" has " + CountOf(table.rows.size(), "row", "rows") + ".  " +
                        CountOf(plan.added, "person", "people") + " will be added to the staff list.";
     if (plan.duplicates > 0)
-        text += "  " + (plan.duplicates == 1 ? std::string("1 row is skipped because the person is")
-                                             : CountOf(plan.duplicates, "", "rows are skipped because those people are")) +
+        text += "  " + CountOf(plan.duplicates, "row is skipped because the person is",
+                               "rows are skipped because those people are") +
                 " already in the list.";
     if (plan.nameless > 0)
-        text += "  " + (plan.nameless == 1 ? std::string("1 row is skipped because it has")
-                                           : CountOf(plan.nameless, "", "rows are skipped because they have")) +
+        text += "  " + CountOf(plan.nameless, "row is skipped because it has", "rows are skipped because they have") +
                 " no name.";
     std::string unused;
     for (std::size_t field = 0; field < plan.columns.size(); ++field)

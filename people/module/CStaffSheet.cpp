@@ -51,14 +51,6 @@ const char* const kCommandFailedText =
 // Saving this many changes takes long enough to show that work goes on.
 constexpr std::size_t kBusySaveThreshold = 2000;
 
-bool HasName(const PersonValues& values)
-{
-    auto filled = [](const std::string& text) {
-        return std::any_of(text.begin(), text.end(), [](char c) { return c != ' ' && c != '\t'; });
-    };
-    return filled(values[CPerson::col_FirstName]) || filled(values[CPerson::col_LastName]);
-}
-
 std::string RemoveQuestion(int evaluations, const std::string& name)
 {
     const std::string count = evaluations == 1 ? "1 evaluation names " : std::to_string(evaluations) +
@@ -105,9 +97,9 @@ void CStaffSheet::Start()
     connect(m_list, &CStaffSearchList::picked, this, &CStaffSheet::OnPicked);
     connect(m_form, &CPersonForm::edited, this, &CStaffSheet::OnEdited);
 
-    const std::vector<std::size_t> all = m_staff.Matching(std::string());
     m_list->Refill(-1);
-    ShowPerson(all.empty() ? -1 : static_cast<int>(all.front()));
+    const std::vector<std::size_t>& listed = m_list->Listed();
+    ShowPerson(listed.empty() ? -1 : static_cast<int>(listed.front()));
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->show();
 }
@@ -156,7 +148,7 @@ void CStaffSheet::OnCommand(int command)
 bool CStaffSheet::MayLeaveCurrent()
 {
     if (m_current < 0 || m_staff.IsRemoved(static_cast<std::size_t>(m_current)) ||
-        HasName(m_staff.Values(static_cast<std::size_t>(m_current))))
+        HasFirstOrLastName(m_staff.Values(static_cast<std::size_t>(m_current))))
         return true;
     ShowMessageBox(this, kNameNeededText, kCloseThisMessage);
     m_list->Select(m_current);

@@ -73,7 +73,8 @@ std::size_t ImportStaffFile(QWidget* owner, StaffList& staff)
 
 std::size_t ImportStaffFileAt(QWidget* owner, StaffList& staff, const QString& path)
 {
-    const std::string fileName = MarkupEntities::Escape(QFileInfo(path).fileName().toStdString());
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    const std::string fileName = MarkupEntities::Escape(name);
     const CsvReadResult read = ReadInBackground(owner, path);
     if (read.problem != CsvProblem::None) {
         ShowMessageBox(owner, CsvProblemMessage(read, fileName), kCloseThisMessage);
@@ -85,7 +86,7 @@ std::size_t ImportStaffFileAt(QWidget* owner, StaffList& staff, const QString& p
         ShowMessageBox(owner, ImportProblemMessage(problem, fileName), kCloseThisMessage);
         return 0;
     }
-    CImportPreviewDialog preview(owner, read.table, plan, QFileInfo(path).fileName().toStdString());
+    CImportPreviewDialog preview(owner, read.table, plan, name);
     if (preview.exec() != QDialog::Accepted)
         return 0;
     const std::size_t added = ApplyStaffImport(plan, staff);
