@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModuleContract.h"
+#include "ShowMessageBox.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,6 +39,29 @@ public:
         if (rect)
             window->setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
         return window;
+    }
+
+    // The body of a module's CreateInterview: a new window in the host's
+    // rectangle, started (and shown) by start. A window that cannot start is
+    // explained with failureText and ends as cancelled, which tells the host.
+    // Nothing thrown leaves it.
+    template <class Start>
+    static std::int32_t OpenForHost(QWidget* parent, const ModuleContract::Rect* rect, std::uint32_t controlId,
+                                    Start start, const char* failureText, const char* closeCaption) noexcept
+    {
+        try {
+            Window* window = ReplaceIn(parent, rect, controlId);
+            try {
+                start(*window);
+            } catch (...) {
+                ShowMessageBox(parent, failureText, closeCaption);
+                window->Cancel();
+            }
+            if (parent)
+                parent->update();
+        } catch (...) {
+        }
+        return 1;
     }
 
     // The body of a module's DeleteSurvey: nothing thrown leaves it.

@@ -58,23 +58,15 @@ std::int32_t WithWindowlessSheet(const char* evaluationId, const char* failureTe
 TL_EXPORT std::int32_t CreateInterview(const char* evaluationId, const char* /*secondKey*/, const ModuleContract::Rect* rect,
                                        QWidget* parent, std::uint32_t controlId)
 {
-    try {
-        const std::string id = TextOf(evaluationId);
-        EvaluationInterviewSheet* sheet = LiveSheet::ReplaceIn(parent, rect, controlId);
-        sheet->show();
-        try {
-            sheet->StartInterview(id);
-        } catch (...) {
-            // Without its data the interview cannot go on; the host gets it
-            // back as a cancelled one.
-            ShowMessageBox(parent, kOpenFailedText, kCloseThisMessage);
-            sheet->Cancel();
-        }
-        if (parent)
-            parent->update();
-    } catch (...) {
-    }
-    return 1;
+    // Without its data the interview cannot go on; the host gets it back as
+    // a cancelled one.
+    return LiveSheet::OpenForHost(
+        parent, rect, controlId,
+        [evaluationId](EvaluationInterviewSheet& sheet) {
+            sheet.show();
+            sheet.StartInterview(TextOf(evaluationId));
+        },
+        kOpenFailedText, kCloseThisMessage);
 }
 
 TL_EXPORT std::int32_t DeleteSurvey()

@@ -3,7 +3,6 @@
 #include "CStaffSheet.h"
 #include "LiveModuleWindow.h"
 #include "ModuleContract.h"
-#include "ShowMessageBox.h"
 
 #include <QWidget>
 
@@ -26,22 +25,15 @@ const char* const kOpenFailedText =
 TL_EXPORT std::int32_t CreateInterview(const char* /*id*/, const char* /*secondKey*/,
                                        const ModuleContract::Rect* rect, QWidget* parent, std::uint32_t controlId)
 {
-    try {
-        CStaffSheet* sheet = LiveSheet::ReplaceIn(parent, rect, controlId);
-        try {
-            sheet->Start();
-            sheet->show();
-        } catch (...) {
-            // Without the staff there is nothing to edit; the host gets it
-            // back as a cancelled wizard.
-            ShowMessageBox(parent, kOpenFailedText, "Close this message box.");
-            sheet->Cancel();
-        }
-        if (parent)
-            parent->update();
-    } catch (...) {
-    }
-    return 1;
+    // Without the staff there is nothing to edit; the host gets it back as a
+    // cancelled wizard.
+    return LiveSheet::OpenForHost(
+        parent, rect, controlId,
+        [](CStaffSheet& sheet) {
+            sheet.Start();
+            sheet.show();
+        },
+        kOpenFailedText, "Close this message box.");
 }
 
 TL_EXPORT std::int32_t DeleteSurvey()
